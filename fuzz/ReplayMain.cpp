@@ -1,0 +1,36 @@
+// Runs a fuzz target over files and folders given on the command line, so the
+// target builds and runs where libFuzzer is not available.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+static int runFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+    return 1;
+}
+
+int main(int argc, char **argv)
+{
+    int count = 0;
+    LLVMFuzzerTestOneInput(nullptr, 0);
+    for (int i = 1; i < argc; ++i) {
+        std::filesystem::path arg(argv[i]);
+        if (std::filesystem::is_directory(arg)) {
+            for (const auto &entry : std::filesystem::recursive_directory_iterator(arg))
+                if (entry.is_regular_file())
+                    count += runFile(entry.path());
+        } else if (std::filesystem::is_regular_file(arg)) {
+            count += runFile(arg);
+        }
+    }
+    std::printf("replayed %d inputs\n", count);
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "FileHelpers.h"
+
+#include "JpegDecoder.h"
+#include "Paths.h"
+#include "SystemError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+TimeStampClock defaultClock()
+{
+    return {[] { return QDateTime::currentDateTime(); }, [] { QThread::msleep(10); }};
+}
+
+TimeStampClock &stampClock()
+{
+    static TimeStampClock current = defaultClock();
+    return current;
+}
+
+} // namespace
+
+void setTimeStampClock(TimeStampClock newClock)
+{
+    stampClock() = std::move(newClock);
+}
+
+void resetTimeStampClock()
+{
+    stampClock() = defaultClock();
+}
+
+bool DeleteDirectoryTree(const QString &directory)
+{
+    if (!Paths::directoryExists(directory))
+        return false;
+    QDir dir(directory);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString path = entry.filePath();
+        if (entry.isDir() && !entry.isSymLink()) {
+            Paths::clearAttributes(path);
+            DeleteDirectoryTree(path);
+        } else {
+            Paths::clearAttributes(path);
+            QFile::remove(path);
+        }
+    }
+    Paths::clearAttributes(directory);
+    QDir().rmdir(directory);
+    return true;
+}
+
+bool EnsureDirectory(const QString &directory)
+{
+    if (Paths::directoryExists(directory))
+        return true;
+    return QDir().mkdir(directory);
+}
+
+QString MakeTimeStampName()
+{
+    stampClock().wait();
+    const QDateTime now = stampClock().now();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    QString name;
+    for (int part : {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})
+        name += QString::number(part);
+    return name;
+}
+
+bool LoadPictureFile(const QString &fileName, QImage &bitmap)
+{
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    const bool jpeg = extension == u"jpg" || extension == u"jpeg";
+    const bool bmp = extension == u"bmp";
+    const bool metafile = extension == u"emf" || extension == u"wmf";
+    if (!jpeg && !bmp && !metafile)
+        return false;
+    QImage loaded;
+    if (jpeg) {
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            auto decoded = JpegDecoder::decode(file.readAll());
+            if (decoded)
+                loaded = decoded.value();
+        }
+    } else if (bmp) {
+        loaded.load(fileName, "BMP");
+    }
+    // Windows metafiles: no library on this platform draws them, so they do not load.
+    bitmap = loaded;
+    return !loaded.isNull();
+}
+
+QString CreateSystemDirectory()
+{
+    const QString folder = Paths::workingFolder();
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QString name = QStringLiteral("System_") + MakeTimeStampName();
+        const QByteArray path = QFile::encodeName(folder + name);
+        if (::mkdir(path.constData(), 0755) == 0)
+            return name + u'\\';
+        if (errno != EEXIST)
+            throw SystemError(QStringLiteral("Невозможно создать папку %1: %2")
+                                  .arg(folder + name, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    throw SystemError(QStringLiteral("Невозможно создать папку контроллера в %1").arg(folder));
+}

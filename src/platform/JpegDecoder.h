@@ -1,0 +1,14 @@
+#pragma once
+// JPEG pictures (plan backgrounds) decoded with libjpeg.
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace JpegDecoder {
+
+/// Decodes a baseline or progressive JPEG, greyscale or colour, to an RGB32 image.
+Result<QImage> decode(const QByteArray &bytes);
+
+} // namespace JpegDecoder

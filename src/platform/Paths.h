@@ -1,0 +1,46 @@
+#pragma once
+// Files and paths. Every model path is built from the executable folder, never from
+// the current directory. Paths stored in files use "\" and are mapped to "/" in
+// joinStoredPath only; no other code builds a path from a stored text.
+
+#include "Result.h"
+
+#include <QString>
+
+namespace Paths {
+
+/// The running program's folder with a trailing "/"; tests may set another.
+QString executableFolder();
+void setExecutableFolder(const QString &folder);
+
+/// executableFolder() + "tmpprjct/": where the open project lives unpacked.
+QString workingFolder();
+
+/// Joins a folder and a path as stored in a file ("System_1\node.eds"): "\" becomes "/".
+QString joinStoredPath(const QString &folder, const QString &stored);
+
+/// A plain file or folder name: not empty, not "." or "..", no "/", "\" or ":".
+/// Names read from project files must pass this before they reach a file operation.
+bool isPlainFileName(const QString &name);
+
+/// True for an existing regular file (a folder is not a file).
+bool fileExists(const QString &path);
+bool directoryExists(const QString &path);
+
+/// The path of `name` in `folder`: the exact name when it exists, else the first
+/// entry whose name matches regardless of letter case, else empty.
+QString findFileNoCase(const QString &folder, const QString &name);
+
+/// Copies a file without ever overwriting: fails when the target exists.
+Result<void> copyFileNoOverwrite(const QString &source, const QString &target);
+
+/// Windows' hidden attribute has no meaning here; kept so callers read as the system does.
+void setHidden(const QString &path);
+
+/// Windows' "clear attributes": makes the file (or folder) and its parent folder writable.
+void clearAttributes(const QString &path);
+
+/// The last component of a path written with "/" or "\".
+QString fileNamePart(const QString &path);
+
+} // namespace Paths

@@ -1,0 +1,19 @@
+#pragma once
+// The one exception type of the programs: an operation that the system reports in
+// its exception box throws this with the text the user reads.
+
+#include <QString>
+
+#include <stdexcept>
+
+class SystemError : public std::runtime_error
+{
+public:
+    explicit SystemError(const QString &text)
+        : std::runtime_error(text.toStdString()), m_text(text) {}
+
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
