@@ -191,7 +191,7 @@ void SimulatedDevice::answer(const QString &request)
     if (kind == QLatin1String("silent"))
         return;
     if (kind == QLatin1String("close")) {
-        QTimer::singleShot(delay, this, &SimulatedDevice::closeLine);
+        QTimer::singleShot(delay, Qt::PreciseTimer, this, &SimulatedDevice::closeLine);
         return;
     }
     if (kind == QLatin1String("unsolicited")) {
@@ -217,7 +217,7 @@ void SimulatedDevice::answer(const QString &request)
     const QByteArray frame = before + replyFrame(text + sum);
     if (kind == QLatin1String("split")) {
         const int gap = fault->argument.toInt();
-        QTimer::singleShot(delay, this, [this, frame] { logFrames(frame); });
+        QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, frame] { logFrames(frame); });
         for (qsizetype i = 0; i < frame.size(); ++i)
             send(frame.mid(i, 1), delay + int(i) * gap, false);
         return;
@@ -236,7 +236,7 @@ void SimulatedDevice::logFrames(const QByteArray &bytes)
 
 void SimulatedDevice::send(const QByteArray &bytes, int delayMs, bool logIt)
 {
-    QTimer::singleShot(delayMs, this, [this, bytes, logIt] {
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes, logIt] {
         if (m_master < 0)
             return;
         if (logIt)
