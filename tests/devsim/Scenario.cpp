@@ -50,8 +50,9 @@ bool parseIndexSubs(const QString &text, QString &index, QStringList &subs)
 
 bool parseData(const QString &text, QString &data)
 {
+    // The reply's length field has two hex digits: at most 255 data bytes.
     data = text == QLatin1String("-") ? QString() : text.toUpper();
-    return data.size() % 2 == 0 && isHex(data);
+    return data.size() % 2 == 0 && data.size() <= 2 * 255 && isHex(data);
 }
 
 } // namespace

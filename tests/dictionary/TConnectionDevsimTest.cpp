@@ -138,3 +138,10 @@ TEST_F(TConnectionDevsimTest, RecordSelector_AnswersTheSelectedRecord)
     ASSERT_TRUE(link->SendRequest(QStringLiteral("0101000026230310"), &cancel));
     EXPECT_EQ(link->GetReply().mid(16), QStringLiteral("FFEEDDCCBBAA99887766554433221100"));
 }
+
+TEST(DevsimProcess, BadScenario_IsRefusedNamingTheLine)
+{
+    DevsimProcess devsim;
+    EXPECT_FALSE(devsim.start(QStringLiteral("answer-time 1\nobject 00.0A 2001.00 2A\n")));
+    EXPECT_TRUE(devsim.errorText().contains(QStringLiteral("line 2"))) << devsim.errorText().toStdString();
+}
