@@ -110,6 +110,34 @@ bool Scenario::parse(const QString &text, Scenario &scenario, QString &error)
                 || !isHex(f[3]) || !parseData(f[4], data))
                 return fail(QStringLiteral("bad record"));
             scenario.records.insert(objectKey(address, index + subs[0]) + QLatin1Char('/') + f[3].toUpper(), data);
+        } else if ((directive == QLatin1String("formula") || directive == QLatin1String("argtable")) && f.size() >= 4) {
+            const bool formula = directive == QLatin1String("formula");
+            bool ok = false;
+            const int count = f[3].toInt(&ok);
+            if (!parseAddress(f[1], address) || f[2].size() != 4 || !isHex(f[2]) || !ok || count < 1 || count > 0xFF)
+                return fail(QStringLiteral("bad address, object or count"));
+            // Tokens are 4 digits, entries 8; both fill the 4-byte sub-indices in order.
+            const int width = formula ? 4 : 8;
+            QString content;
+            for (int i = 4; i < f.size(); ++i) {
+                if (f[i].size() != width || !isHex(f[i]))
+                    return fail(formula ? QStringLiteral("a token has 4 hex digits") : QStringLiteral("an entry has 8 hex digits"));
+                content += f[i].toUpper();
+            }
+            const int slotDigits = 2 * Scenario::kSlotBytes;
+            if (content.size() > count * slotDigits)
+                return fail(QStringLiteral("more content than sub-indices"));
+            content = content.leftJustified(count * slotDigits, formula ? QLatin1Char('F') : QLatin1Char('0'));
+            const QString index = f[2].toUpper();
+            scenario.slotObjects.insert(address + QLatin1Char(' ') + index, count);
+            for (int sub = 1; sub <= count; ++sub)
+                scenario.objects.insert(objectKey(address, index + QStringLiteral("%1").arg(sub, 2, 16, QLatin1Char('0')).toUpper()),
+                                        content.mid((sub - 1) * slotDigits, slotDigits));
+        } else if (directive == QLatin1String("wire-baud") && f.size() == 2) {
+            bool ok = false;
+            scenario.wireBaud = f[1].toInt(&ok);
+            if (!ok || scenario.wireBaud < 0)
+                return fail(QStringLiteral("bad baud rate"));
         } else if (directive == QLatin1String("fault") && f.size() >= 4 && f.size() <= 5) {
             static const QStringList kinds = {"silent", "late", "wrong-head", "lower-case", "garbage", "stray-start",
                                               "split", "two-frames", "unsolicited", "bad-checksum", "close"};

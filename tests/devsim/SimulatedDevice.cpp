@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 
@@ -174,9 +175,16 @@ void SimulatedDevice::answer(const QString &request)
         const QString data = readData(key, request.mid(14, 2).toInt(nullptr, 16));
         text = head + QStringLiteral("%1").arg(data.size() / 2, 2, 16, QLatin1Char('0')).toUpper() + data;
     } else if (command == QLatin1String("02")) {
-        // The length field is not checked against the data: the journal selector
-        // announces its hex digits, not its bytes.
-        m_scenario.objects.insert(key, request.mid(16));
+        const SlotWrite slot = writeSlot(key, request);
+        if (slot == SlotWrite::Refused) {
+            takeFault(request);
+            return;
+        }
+        if (slot == SlotWrite::NoSlot) {
+            // The length field is not checked against the data: the journal selector
+            // announces its hex digits, not its bytes.
+            m_scenario.objects.insert(key, request.mid(16));
+        }
         text = head;
     } else {
         log(QStringLiteral("MALFORMED ") + request);
@@ -222,7 +230,30 @@ void SimulatedDevice::answer(const QString &request)
             send(frame.mid(i, 1), delay + int(i) * gap, false);
         return;
     }
-    send(frame, delay);
+    send(frame, delay, true, wireMicroseconds(request.size() + 4 + frame.size()));
+}
+
+SimulatedDevice::SlotWrite SimulatedDevice::writeSlot(const QString &key, const QString &request)
+{
+    const auto object = m_scenario.slotObjects.constFind(key.left(11));
+    if (object == m_scenario.slotObjects.constEnd())
+        return SlotWrite::NoSlot;
+    const int sub = request.mid(12, 2).toInt(nullptr, 16);
+    const int length = request.mid(14, 2).toInt(nullptr, 16);
+    const QString data = request.mid(16);
+    if (sub < 1 || sub > *object || length > Scenario::kSlotBytes || data.size() != 2 * length) {
+        log(QStringLiteral("REFUSED ") + request);
+        return SlotWrite::Refused;
+    }
+    QString &slot = m_scenario.objects[key];
+    slot = data + slot.mid(data.size());
+    return SlotWrite::Stored;
+}
+
+qint64 SimulatedDevice::wireMicroseconds(qsizetype bytes) const
+{
+    // 8N1: a start bit, 8 data bits and a stop bit per byte.
+    return m_scenario.wireBaud > 0 ? qint64(bytes) * 10 * 1000000 / m_scenario.wireBaud : 0;
 }
 
 void SimulatedDevice::logFrames(const QByteArray &bytes)
@@ -234,11 +265,18 @@ void SimulatedDevice::logFrames(const QByteArray &bytes)
     }
 }
 
-void SimulatedDevice::send(const QByteArray &bytes, int delayMs, bool logIt)
+void SimulatedDevice::send(const QByteArray &bytes, int delayMs, bool logIt, qint64 extraMicroseconds)
 {
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes, logIt] {
+    // Timers count whole milliseconds; the wire time needs finer steps, so the last
+    // fraction of a millisecond is slept.
+    const qint64 dueNs = m_clock.nsecsElapsed() + qint64(delayMs) * 1000000 + extraMicroseconds * 1000;
+    QTimer::singleShot(delayMs + int(extraMicroseconds / 1000), Qt::PreciseTimer, this, [this, bytes, logIt, dueNs] {
         if (m_master < 0)
             return;
+        for (qint64 left = dueNs - m_clock.nsecsElapsed(); left > 0; left = dueNs - m_clock.nsecsElapsed()) {
+            const timespec pause{time_t(left / 1000000000), long(left % 1000000000)};
+            nanosleep(&pause, nullptr);
+        }
         if (logIt)
             logFrames(bytes);
         qsizetype done = 0;

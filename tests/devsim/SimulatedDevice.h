@@ -6,6 +6,7 @@
 //   12.3 RX 01000A0B2001000139 BADSUM   a request with a wrong checksum: not answered
 //   17.5 TX 01000A0B200100012A09        an answer as sent (text between 0x02 and 0x05)
 //   20.0 JUNK 3F3F                      bytes outside any request frame
+//   21.0 REFUSED 02010000210009...      a write a formula or argument table cannot hold
 //   30.0 CLOSED                         the line was closed by a fault
 
 #include "Scenario.h"
@@ -42,7 +43,12 @@ private:
     void answer(const QString &request);
     Fault *takeFault(const QString &request);
     QString readData(const QString &key, int askedLength) const;
-    void send(const QByteArray &bytes, int delayMs, bool logIt = true);
+    void send(const QByteArray &bytes, int delayMs, bool logIt = true, qint64 extraMicroseconds = 0);
+    enum class SlotWrite { NoSlot, Stored, Refused };
+    /// Stores a write into a formula or argument-table sub-index, if it addresses one.
+    SlotWrite writeSlot(const QString &key, const QString &request);
+    /// How long that many bytes take on a line at the scenario's wire rate.
+    qint64 wireMicroseconds(qsizetype bytes) const;
     void logFrames(const QByteArray &bytes);
     void closeLine();
     void log(const QString &line);

@@ -1,0 +1,41 @@
+#pragma once
+// How an element's value travels in a device request and reply: the length field
+// and data of a write request, and the data of a read reply back into the value.
+//   integer  length Size, the value in 2 x Size hex digits, two's complement
+//   string   length characters + 1, each Windows-1251 code in 2 hex digits, then 00
+//   octets   (OCTET_STRING) length = bytes, the hex digits as the user keeps them
+//   raw      length Size, the hex digits as the device sent them (REAL32, DOMAIN, ...)
+// Lengths and sub-indices are two hex digits on the line, so nothing above 255 is sent.
+
+#include "Result.h"
+
+#include <QString>
+#include <QStringView>
+
+class TElement;
+
+namespace ValueEncoding {
+
+/// Most data bytes a request or reply can announce in its two-digit length field.
+inline constexpr int kMaxDataBytes = 0xFF;
+
+/// "Объект 0x2001, субиндекс 3 «Name»": where a data error lies, for the user.
+QString elementPlace(const TElement &element);
+
+/// Two upper-case hex digits of a length, or an error when it does not fit them.
+Result<QString> lengthField(int bytes, const TElement &element);
+
+/// Length field and data of the element's value in a write request. Fails on an
+/// integer text that is no number or does not fit Size bytes, a raw value that is
+/// not exactly 2 x Size hex digits, a string the request cannot carry.
+Result<QString> encode(const TElement &element);
+
+/// Stores reply data (hex digits) into the element's ParameterValue. False, with the
+/// value unchanged, when the data does not fit the element's kind. Signed integers
+/// are sign-extended from Size bytes, so INTEGER8 FF reads as -1.
+bool decode(TElement &element, QStringView data);
+
+/// True for a text of upper- or lower-case hex digits only (an empty text too).
+bool isHexText(QStringView text);
+
+} // namespace ValueEncoding
