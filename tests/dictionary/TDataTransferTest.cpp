@@ -1,0 +1,367 @@
+// Request texts of the request layer and the value encoding, without a device.
+
+#include "TDataTransfer.h"
+
+#include "FakeSerialPort.h"
+#include "RequestTestSupport.h"
+#include "SerialCapture.h"
+#include "SystemError.h"
+
+#include <gtest/gtest.h>
+
+using namespace requesttest;
+using tunexa::TDataTransfer;
+
+namespace {
+
+const QString kBreak = QStringLiteral("Section Break");
+
+/// A request layer at controller 1, bus 2, node 3 over a dictionary of its own.
+class TDataTransferTest : public ::testing::Test
+{
+protected:
+    TDataTransferTest()
+    {
+        transfer.Controller = 1;
+        transfer.Bus = 2;
+        transfer.Node = 3;
+    }
+
+    QStringList readRequests(const TElement *element) const
+    {
+        QStringList list;
+        transfer.AddReadRequests(element, list);
+        return list;
+    }
+    QStringList writeRequests(const TElement *element) const
+    {
+        QStringList list;
+        transfer.AddWriteRequests(element, list);
+        return list;
+    }
+    /// An array 0x2006: sub-index 0 (the count, read-only) and the given sub-indices.
+    TIndex *addArray(std::initializer_list<int> subIndices)
+    {
+        TIndex *array = addObject(dictionary, 0x2006, 0);
+        array->ObjectType = ARRAY;
+        addSub(*array, 0, UNSIGNED8, QStringLiteral("3"), RO);
+        for (const int subIndex : subIndices)
+            addSub(*array, quint8(subIndex), UNSIGNED16, QString::number(subIndex * 100));
+        return array;
+    }
+    TSub *sub(TIndex *object, int subIndex) const
+    {
+        for (const auto &each : object->Subs)
+            if (each->SubIndex == subIndex)
+                return each.get();
+        return nullptr;
+    }
+
+    FakeSerialPort port;
+    SerialCapture capture{&port};
+    TDictionary dictionary;
+    TDataTransfer transfer{&capture, &dictionary};
+};
+
+/// The message of the SystemError that the call throws, or a note that it threw none.
+template<typename Call>
+QString errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const SystemError &error) {
+        return error.text();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
+
+TEST_F(TDataTransferTest, ReadRequests_OneElementEach)
+{
+    TIndex *formula = addObject(dictionary, 0x2100, FORMULA, QString(), QStringLiteral("12"));
+    TIndex *emptyFormula = addObject(dictionary, 0x2101, FORMULA);
+    TIndex *hiddenGap = addArray({1, 2, 3, 5});
+    sub(hiddenGap, 2)->Hidden = true;
+    const struct
+    {
+        const char *name;
+        const TElement *element;
+        QStringList expected;
+    } rows[] = {
+        {"UNSIGNED16 object", addObject(dictionary, 0x2005, UNSIGNED16), {"0101020320050002"}},
+        {"string asks its limit", addObject(dictionary, 0x2007, VISIBLE_STRING, {}, QStringLiteral("32")),
+         {"0101020320070020"}},
+        {"REAL32 object", addObject(dictionary, 0x2008, REAL32), {"0101020320080004"}},
+        // sub-index 0 is the count and never asked; hidden ones are not asked; the
+        // device's sub-index numbers are sent, not list positions
+        {"array with a hidden sub-index and a gap", hiddenGap,
+         {"0101020320060102", "0101020320060302", "0101020320060502"}},
+        {"a sub-index alone", sub(hiddenGap, 5), {"0101020320060502"}},
+        {"formula of 12 bytes: 3 sub-indices of 4 bytes", formula,
+         {"0101020321000104", "0101020321000204", "0101020321000304", kBreak}},
+        {"formula without a size", emptyFormula, {kBreak}},
+        {"argument table object", addObject(dictionary, 0x2200, ARGTABLE), {}},
+        {"no element", nullptr, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(readRequests(row.element), row.expected);
+    }
+}
+
+TEST_F(TDataTransferTest, ReadOfStringOver255Bytes_IsRefused)
+{
+    // The length field has two digits: 300 would go out as "12C" and shift the request.
+    const TIndex *text = addObject(dictionary, 0x2007, VISIBLE_STRING, {}, QStringLiteral("300"));
+    const QString error = errorOf([&] { readRequests(text); });
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Объект 0x2007: "))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("300"))) << error.toStdString();
+}
+
+TEST_F(TDataTransferTest, WriteRequests_OneElementEach)
+{
+    TIndex *array = addArray({1, 2, 3, 5});
+    sub(array, 2)->AccessType = RO;
+    sub(array, 3)->Hidden = true;
+    TIndex *formula = addObject(dictionary, 0x2100, FORMULA, QString(), QStringLiteral("12"));
+    formula->Tokens = {0x100, 0x101, 0xFFFF};
+    TIndex *evenFormula = addObject(dictionary, 0x2101, FORMULA);
+    evenFormula->Tokens = {0x100, 0x7E, 0x101, 0xFFFF};
+    const struct
+    {
+        const char *name;
+        const TElement *element;
+        QStringList expected;
+    } rows[] = {
+        {"UNSIGNED8 10", addObject(dictionary, 0x2001, UNSIGNED8, QStringLiteral("10")), {"02010203200100010A"}},
+        {"VISIBLE_STRING AB", addObject(dictionary, 0x2002, VISIBLE_STRING, QStringLiteral("AB")),
+         {"0201020320020003414200"}},
+        // read-only, hidden and the count are not written; numbers, not positions
+        {"array", array, {"02010203200601020064", "020102032006050201F4"}},
+        {"three tokens: a pair, then the end token alone", formula,
+         {"020102032100010401000101", "0201020321000202FFFF"}},
+        {"formula without a size still sends its tokens", evenFormula,
+         {"02010203210101040100007E", "02010203210102040101FFFF"}},
+        {"argument table object", addObject(dictionary, 0x2200, ARGTABLE), {}},
+        {"no element", nullptr, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(writeRequests(row.element), row.expected);
+    }
+}
+
+TEST_F(TDataTransferTest, FormulaLongerThanADeviceReadBrings_IsRefused)
+{
+    // 254 sub-indices of two tokens can be read back; a 255th would be lost.
+    TIndex *formula = addObject(dictionary, 0x2100, FORMULA);
+    formula->Tokens = QList<quint16>(508, 0x100);
+    EXPECT_EQ(writeRequests(formula).size(), 254);
+    formula->Tokens.append(0xFFFF);
+    const QString error = errorOf([&] { writeRequests(formula); });
+    EXPECT_TRUE(error.contains(QStringLiteral("509"))) << error.toStdString();
+}
+
+TEST_F(TDataTransferTest, ArgTableRequests_EndAtTheFirstFreeEntry)
+{
+    TArgTable table;
+    table.IndexNumber = 0x2200;
+    table.SetSize(16);
+    int entry = 0;
+    ASSERT_TRUE(table.AddArgument(QStringLiteral("0A01001F"), entry));
+    ASSERT_TRUE(table.AddArgument(QStringLiteral("0B02180A"), entry));
+
+    QStringList reads;
+    transfer.AddArgTableReadRequests(table, reads);
+    EXPECT_EQ(reads, QStringList({"0101020322000104", "0101020322000204", "0101020322000304", "0101020322000404", kBreak}));
+
+    QStringList writes;
+    transfer.AddArgTableWriteRequests(table, writes);
+    EXPECT_EQ(writes, QStringList({"02010203220001040A01001F", "02010203220002040B02180A", "020102032200030400000000"}));
+
+    // the constant 0 after every other entry in use ends the table itself
+    ASSERT_TRUE(table.AddArgument(QStringLiteral("00000000"), entry));
+    ASSERT_EQ(entry, 2);
+    writes.clear();
+    transfer.AddArgTableWriteRequests(table, writes);
+    EXPECT_EQ(writes.size(), 3);
+    EXPECT_EQ(writes.last(), QStringLiteral("020102032200030400000000"));
+
+    // a full table has no end marker: every entry goes out
+    ASSERT_TRUE(table.AddArgument(QStringLiteral("0C030001"), entry));
+    ASSERT_EQ(entry, 3);
+    table.SetArgumentText(2, QStringLiteral("0D000002"));
+    writes.clear();
+    transfer.AddArgTableWriteRequests(table, writes);
+    EXPECT_EQ(writes.size(), 4);
+    EXPECT_EQ(writes.last(), QStringLiteral("02010203220004040C030001"));
+}
+
+TEST_F(TDataTransferTest, ArgTableWithAnEntryInUseAfterTheConstantZero_IsRefused)
+{
+    // "X > 0 и Y" with its operands in formula order: the device would end the
+    // table at the 0 and Y would be lost.
+    TArgTable table;
+    table.IndexNumber = 0x2200;
+    int entry = 0;
+    for (const char *code : {"0A01001F", "00000000", "0B02180A"})
+        ASSERT_TRUE(table.AddArgument(QLatin1String(code), entry));
+    QStringList writes;
+    const QString error = errorOf([&] { transfer.AddArgTableWriteRequests(table, writes); });
+    EXPECT_TRUE(error.contains(QStringLiteral("0B02180A"))) << error.toStdString();
+    EXPECT_TRUE(writes.isEmpty());
+}
+
+TEST_F(TDataTransferTest, EncodeValue_LengthAndData)
+{
+    const struct
+    {
+        quint8 dataType;
+        const char *value;
+        const char *expected;
+    } rows[] = {
+        // integers: Size bytes, two's complement
+        {UNSIGNED8, "10", "010A"},
+        {UNSIGNED8, "0x2A", "012A"},
+        {UNSIGNED8, "$ff", "01FF"},
+        {BOOLEAN, "1", "0101"},
+        {INTEGER8, "-1", "01FF"},
+        {INTEGER8, "-128", "0180"},
+        {INTEGER16, "-2", "02FFFE"},
+        {INTEGER24, "-8388608", "03800000"},
+        {UNSIGNED32, "4294967295", "04FFFFFFFF"},
+        {INTEGER64, "-1", "08FFFFFFFFFFFFFFFF"},
+        // strings: Windows-1251 codes and a closing 00
+        {VISIBLE_STRING, "AB", "03414200"},
+        {VISIBLE_STRING, "", "0100"},
+        {VISIBLE_STRING, "Зал 1", "06C7E0EB203100"},
+        // octets: the length counts bytes, not digits
+        {OCTET_STRING, "0A0b0C", "030A0B0C"},
+        // raw: exactly Size bytes, sent in upper case
+        {REAL32, "3fc00000", "043FC00000"},
+        {DOMAIN, "0001020304050607", "080001020304050607"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.value);
+        const TIndex *object = addObject(dictionary, 0x2001, row.dataType, QString::fromUtf8(row.value));
+        EXPECT_EQ(transfer.EncodeValue(object), QLatin1String(row.expected));
+    }
+}
+
+TEST_F(TDataTransferTest, EncodeValueThatCannotBeSent_IsRefusedNamingTheObject)
+{
+    const struct
+    {
+        const char *name;
+        quint8 dataType;
+        QString value;
+        const char *message;
+    } rows[] = {
+        {"no integer", UNSIGNED8, QStringLiteral("abc"), "значение «abc» не является целым числом"},
+        {"above one byte", UNSIGNED8, QStringLiteral("256"), "значение 256 не помещается в 1 байт"},
+        {"below one byte", INTEGER8, QStringLiteral("-129"), "значение -129 не помещается в 1 байт"},
+        {"a decimal in a REAL32", REAL32, QStringLiteral("5.2"), "значение «5.2» должно состоять из 8 шестнадцатеричных цифр"},
+        {"a short REAL32", REAL32, QStringLiteral("3F80"), "значение «3F80» должно состоять из 8 шестнадцатеричных цифр"},
+        {"an odd octet string", OCTET_STRING, QStringLiteral("ABC"), "значение «ABC» должно состоять из пар шестнадцатеричных цифр"},
+        {"255 characters and the closing 00", VISIBLE_STRING, QString(255, QLatin1Char('A')), "длина 256 байт больше 255, которые может передать запрос"},
+        {"a character outside Windows-1251", VISIBLE_STRING, QStringLiteral("中"), "строка содержит символы вне кодировки Windows-1251"},
+    };
+    TIndex *array = addArray({1});
+    TSub *element = sub(array, 1);
+    element->ParameterName = QStringLiteral("Задержка");
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        describe(*element, VAR, row.dataType, QString(), row.value);
+        EXPECT_EQ(errorOf([&] { transfer.EncodeValue(element); }),
+                  QStringLiteral("Объект 0x2006, субиндекс 1 «Задержка»: ") + QString::fromUtf8(row.message));
+    }
+    // and the refusal leaves the write builder of the array that holds it
+    EXPECT_NE(errorOf([&] { writeRequests(array); }), QStringLiteral("(no error)"));
+}
+
+TEST_F(TDataTransferTest, DecodeValue_StoresWhatEncodesBack)
+{
+    const struct
+    {
+        quint8 dataType;
+        const char *data;
+        const char *value;
+    } rows[] = {
+        {UNSIGNED8, "2A", "0x2A"},
+        {UNSIGNED8, "FF", "0xFF"},
+        // signed types are sign-extended from their size
+        {INTEGER8, "FF", "-1"},
+        {INTEGER8, "7F", "0x7F"},
+        {INTEGER16, "FFFE", "-2"},
+        {INTEGER16, "8000", "-32768"},
+        {INTEGER24, "800000", "-8388608"},
+        {INTEGER64, "FFFFFFFFFFFFFFFF", "-1"},
+        {VISIBLE_STRING, "414200FF", "AB"},
+        {VISIBLE_STRING, "C7E0EB", "Зал"},
+        {OCTET_STRING, "0A0B", "0A0B"},
+        {REAL32, "3FC00000", "3FC00000"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.data);
+        TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
+        ASSERT_TRUE(transfer.DecodeValue(object, QLatin1String(row.data)));
+        EXPECT_EQ(object->ParameterValue, QString::fromUtf8(row.value));
+        if (object->ValueKind == Dictionary::kIntegerKind) {
+            // a value read from the device passes its range and writes back unchanged
+            const qint64 value = *NumberText::parseInt64(object->ParameterValue);
+            EXPECT_TRUE(value >= object->MinValue && value <= object->MaxValue) << value;
+            EXPECT_EQ(transfer.EncodeValue(object).mid(2), QLatin1String(row.data));
+        }
+    }
+}
+
+TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
+{
+    const struct
+    {
+        quint8 dataType;
+        const char *data;
+    } rows[] = {
+        {UNSIGNED8, "2G"},
+        {UNSIGNED8, ""},
+        {UNSIGNED8, "012A"}, // more bytes than the type holds
+        {VISIBLE_STRING, "41G100"},
+        {VISIBLE_STRING, "414"},
+        {REAL32, "3FC0000X"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.data);
+        TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
+        EXPECT_FALSE(transfer.DecodeValue(object, QLatin1String(row.data)));
+        EXPECT_EQ(object->ParameterValue, QStringLiteral("old"));
+    }
+}
+
+TEST_F(TDataTransferTest, IsSectionEnd_FreeEntryOrEndToken)
+{
+    addObject(dictionary, 0x2001, UNSIGNED16);
+    addObject(dictionary, 0x2100, FORMULA, QString(), QStringLiteral("32"));
+    addObject(dictionary, 0x2200, ARGTABLE);
+    const struct
+    {
+        const char *reply;
+        bool end;
+    } rows[] = {
+        {"01010203220003" "04" "00000000", true},
+        {"01010203220003" "04" "0A01001F", false},
+        {"01010203210001" "04" "0100FFFF", true},
+        {"01010203210001" "04" "FFFF0100", true},
+        {"01010203210002" "02" "FFFF", true},
+        {"01010203210001" "04" "01000101", false},
+        {"01010203210001" "04" "0FFFF000", false}, // FFFF across two tokens is no end token
+        {"01010203200100" "02" "FFFF", false},     // a plain object ends nothing
+        {"01010203220003" "04" "000000", false},   // shorter than its length says
+        {"01010203300001" "04" "00000000", false}, // an object the dictionary lacks
+        {"0101020322", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.reply);
+        EXPECT_EQ(transfer.IsSectionEnd(QLatin1String(row.reply)), row.end);
+    }
+}
