@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <cstdlib>
@@ -267,16 +268,15 @@ void SimulatedDevice::logFrames(const QByteArray &bytes)
 
 void SimulatedDevice::send(const QByteArray &bytes, int delayMs, bool logIt, qint64 extraMicroseconds)
 {
-    // Timers count whole milliseconds; the wire time needs finer steps, so the last
-    // fraction of a millisecond is slept.
+    // Timers count whole milliseconds and may fire a little late; the wire time needs
+    // finer steps, so the timer wakes us early and the rest is slept.
+    constexpr int kTimerSlackMs = 2;
     const qint64 dueNs = m_clock.nsecsElapsed() + qint64(delayMs) * 1000000 + extraMicroseconds * 1000;
-    QTimer::singleShot(delayMs + int(extraMicroseconds / 1000), Qt::PreciseTimer, this, [this, bytes, logIt, dueNs] {
+    const int timerMs = extraMicroseconds > 0 ? std::max(0, delayMs + int(extraMicroseconds / 1000) - kTimerSlackMs) : delayMs;
+    QTimer::singleShot(timerMs, Qt::PreciseTimer, this, [this, bytes, logIt, dueNs] {
         if (m_master < 0)
             return;
-        for (qint64 left = dueNs - m_clock.nsecsElapsed(); left > 0; left = dueNs - m_clock.nsecsElapsed()) {
-            const timespec pause{time_t(left / 1000000000), long(left % 1000000000)};
-            nanosleep(&pause, nullptr);
-        }
+        waitUntil(dueNs);
         if (logIt)
             logFrames(bytes);
         qsizetype done = 0;
@@ -288,6 +288,19 @@ void SimulatedDevice::send(const QByteArray &bytes, int delayMs, bool logIt, qin
                 done += n;
         }
     });
+}
+
+void SimulatedDevice::waitUntil(qint64 dueNs) const
+{
+    // A sleep may overrun by a fraction of a millisecond on a busy machine, which
+    // would count against the client; the last stretch is spent awake.
+    constexpr qint64 kAwakeNs = 300000;
+    for (qint64 left = dueNs - m_clock.nsecsElapsed(); left > kAwakeNs; left = dueNs - m_clock.nsecsElapsed()) {
+        const timespec pause{time_t((left - kAwakeNs) / 1000000000), long((left - kAwakeNs) % 1000000000)};
+        nanosleep(&pause, nullptr);
+    }
+    while (m_clock.nsecsElapsed() < dueNs) {
+    }
 }
 
 void SimulatedDevice::closeLine()

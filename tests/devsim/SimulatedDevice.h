@@ -47,6 +47,8 @@ private:
     enum class SlotWrite { NoSlot, Stored, Refused };
     /// Stores a write into a formula or argument-table sub-index, if it addresses one.
     SlotWrite writeSlot(const QString &key, const QString &request);
+    /// Returns at the clock time dueNs (at once when it has passed).
+    void waitUntil(qint64 dueNs) const;
     /// How long that many bytes take on a line at the scenario's wire rate.
     qint64 wireMicroseconds(qsizetype bytes) const;
     void logFrames(const QByteArray &bytes);
