@@ -19,6 +19,18 @@ bool leavesControl(Qt::FocusReason reason)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+// The edit's standard menu names its actions only by text, which ends in the
+// action's shortcut ("Cu&t\tCtrl+X"); the shortcut tells Cut and Paste in any language.
+bool isStandardAction(const QAction *action, QKeySequence::StandardKey key)
+{
+    const QString text = action->text();
+    const qsizetype tab = text.lastIndexOf(u'\t');
+    if (tab < 0)
+        return false;
+    const QKeySequence shortcut(text.mid(tab + 1), QKeySequence::NativeText);
+    return QKeySequence::keyBindings(key).contains(shortcut);
+}
+
 } // namespace
 
 TWinSpinEdit::TWinSpinEdit(QWidget *parent)
@@ -253,7 +265,7 @@ void TWinSpinEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (!canCutOrPaste()) {
         for (QAction *action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-cut") || action->objectName() == QLatin1String("edit-paste"))
+            if (isStandardAction(action, QKeySequence::Cut) || isStandardAction(action, QKeySequence::Paste))
                 action->setEnabled(false);
         }
     }
