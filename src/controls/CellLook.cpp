@@ -33,24 +33,29 @@ CellLook lookFor(const TMultiCell &cell, const CellState &state, quint32 fixedCo
     return look;
 }
 
-QPoint textPosition(const TMultiCell &cell, const QRect &rect, const QSize &textSize)
+QRect textRect(const TMultiCell &cell, const QRect &rect)
 {
-    // Right and bottom are exclusive here, as the platform's rectangles are.
-    const int left = rect.left();
-    const int right = rect.left() + rect.width();
-    const int top = rect.top();
-    const int bottom = rect.top() + rect.height();
-    int x = left + cell.IndentH();
-    if (cell.AlignmentH() == mahCenter)
-        x = left + (right - left) / 2 - textSize.width() / 2;
+    QRect text = rect;
+    if (cell.AlignmentH() == mahLeft)
+        text.setLeft(rect.left() + cell.IndentH());
     else if (cell.AlignmentH() == mahRight)
-        x = right - textSize.width() - cell.IndentH();
-    int y = top + cell.IndentV();
-    if (cell.AlignmentV() == mavCenter)
-        y = top + (bottom - top) / 2 - textSize.height() / 2;
+        text.setRight(rect.right() - cell.IndentH());
+    if (cell.AlignmentV() == mavTop)
+        text.setTop(rect.top() + cell.IndentV());
     else if (cell.AlignmentV() == mavBottom)
-        y = bottom - textSize.height() - cell.IndentV();
-    return {x, y};
+        text.setBottom(rect.bottom() - cell.IndentV());
+    return text;
+}
+
+Qt::Alignment textAlignment(const TMultiCell &cell)
+{
+    const Qt::Alignment horizontal = cell.AlignmentH() == mahCenter ? Qt::AlignHCenter
+                                     : cell.AlignmentH() == mahRight ? Qt::AlignRight
+                                                                     : Qt::AlignLeft;
+    const Qt::Alignment vertical = cell.AlignmentV() == mavCenter ? Qt::AlignVCenter
+                                   : cell.AlignmentV() == mavBottom ? Qt::AlignBottom
+                                                                    : Qt::AlignTop;
+    return horizontal | vertical;
 }
 
 } // namespace CellLooks

@@ -5,9 +5,7 @@
 
 #include "TMultiCell.h"
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 
 struct CellState
 {
@@ -34,7 +32,10 @@ namespace CellLooks {
 
 CellLook lookFor(const TMultiCell &cell, const CellState &state, quint32 fixedColor);
 
-/// Top-left of the text of the given size in rect, after the cell's alignment and indents.
-QPoint textPosition(const TMultiCell &cell, const QRect &rect, const QSize &textSize);
+/// Where the text goes: the cell's rectangle less the indents on the aligned sides,
+/// and the alignment within it. A centred text ignores the indents of that direction;
+/// a left text starts at left + IndentH, a right one ends at right - IndentH.
+QRect textRect(const TMultiCell &cell, const QRect &rect);
+Qt::Alignment textAlignment(const TMultiCell &cell);
 
 } // namespace CellLooks

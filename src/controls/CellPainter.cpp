@@ -15,12 +15,14 @@ namespace {
 
 void paintText(QPainter *painter, const QRect &rect, const TMultiCell &cell, const CellLook &look, const QWidget *widget)
 {
-    const QFontMetrics metrics(widget->font());
-    const QSize size(metrics.horizontalAdvance(look.text), metrics.height());
-    const QPoint at = CellLooks::textPosition(cell, rect, size);
+    Q_UNUSED(widget);
+    if (look.text.isEmpty())
+        return;
+    // One call lays the text out once; the clip keeps it inside the cell.
     painter->setClipRect(rect);
     painter->setPen(WinColor::toQColor(look.fontColor));
-    painter->drawText(QRect(at, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, look.text);
+    painter->drawText(CellLooks::textRect(cell, rect), int(CellLooks::textAlignment(cell)) | Qt::TextSingleLine,
+                      look.text);
 }
 
 void paintProgress(QPainter *painter, const QRect &rect, const TMultiCell &cell, const QWidget *widget)

@@ -4,9 +4,19 @@
 
 #include <algorithm>
 
+namespace {
+
+int bodyRows(const TMultiCollection *cells, int fixedRows)
+{
+    return std::max(cells->rowCount() - fixedRows, 0);
+}
+
+} // namespace
+
 MultiGridModel::MultiGridModel(TMultiCollection *cells, QObject *parent)
     : QAbstractTableModel(parent)
     , m_cells(cells)
+    , m_announcedRows(bodyRows(cells, m_fixedRows))
 {
 }
 
@@ -14,6 +24,7 @@ void MultiGridModel::setFixedRows(int rows)
 {
     beginResetModel();
     m_fixedRows = rows;
+    m_announcedRows = bodyRows(m_cells, m_fixedRows);
     endResetModel();
 }
 
@@ -29,6 +40,7 @@ TMultiCell *MultiGridModel::cellAt(const QModelIndex &index) const
 
 void MultiGridModel::changeColCount(int count)
 {
+    flushRows();
     const int old = m_cells->Count();
     if (count > old) {
         beginInsertColumns({}, old, count - 1);
@@ -41,27 +53,44 @@ void MultiGridModel::changeColCount(int count)
     }
 }
 
-void MultiGridModel::changeRowCount(int count)
+void MultiGridModel::changeRowCount(int count, bool deferAddedRows)
 {
-    const int oldRows = rowCount();
     const int newRows = std::max(count - m_fixedRows, 0);
-    if (newRows > oldRows) {
-        beginInsertRows({}, oldRows, newRows - 1);
+    if (newRows >= bodyRows(m_cells, m_fixedRows)) {
+        const bool headerAppears = m_cells->rowCount() < m_fixedRows && count >= m_fixedRows;
         m_cells->setRowCount(count);
-        endInsertRows();
-    } else if (newRows < oldRows) {
-        beginRemoveRows({}, newRows, oldRows - 1);
-        m_cells->setRowCount(count);
-        endRemoveRows();
-    } else {
-        m_cells->setRowCount(count);
-        emit headerDataChanged(Qt::Horizontal, 0, std::max(m_cells->Count() - 1, 0));
+        if (!deferAddedRows)
+            flushRows();
+        if (headerAppears)
+            emit headerDataChanged(Qt::Horizontal, 0, std::max(m_cells->Count() - 1, 0));
+        return;
     }
+    // Rows that go away leave the views first, so no view reads a freed cell.
+    flushRows();
+    beginRemoveRows({}, newRows, m_announcedRows - 1);
+    m_cells->setRowCount(count);
+    m_announcedRows = newRows;
+    endRemoveRows();
+}
+
+void MultiGridModel::flushRows()
+{
+    const int rows = bodyRows(m_cells, m_fixedRows);
+    if (rows <= m_announcedRows)
+        return;
+    beginInsertRows({}, m_announcedRows, rows - 1);
+    m_announcedRows = rows;
+    endInsertRows();
+}
+
+bool MultiGridModel::hasPendingRows() const
+{
+    return bodyRows(m_cells, m_fixedRows) > m_announcedRows;
 }
 
 int MultiGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : std::max(m_cells->rowCount() - m_fixedRows, 0);
+    return parent.isValid() ? 0 : m_announcedRows;
 }
 
 int MultiGridModel::columnCount(const QModelIndex &parent) const

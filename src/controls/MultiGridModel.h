@@ -23,9 +23,14 @@ public:
     QModelIndex indexFor(int col, int row) const;
     TMultiCell *cellAt(const QModelIndex &index) const;
 
-    /// The collection changed its counts: tell the views.
+    /// Changes the collection's counts and tells the views. Added rows may be
+    /// announced later (deferred): a grid that grows row by row while shown would
+    /// otherwise lay out and repaint for every row. The views then see fewer rows
+    /// than the grid holds until flushRows.
     void changeColCount(int count);
-    void changeRowCount(int count);
+    void changeRowCount(int count, bool deferAddedRows);
+    void flushRows();
+    bool hasPendingRows() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -35,4 +40,5 @@ public:
 private:
     TMultiCollection *m_cells;
     int m_fixedRows = 1;
+    int m_announcedRows = 0; ///< model rows the views know of
 };

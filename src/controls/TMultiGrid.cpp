@@ -140,6 +140,10 @@ TMultiGrid::TMultiGrid(QWidget *parent)
     connect(m_listMenu, &QMenu::triggered, this, [this](QAction *action) { ListClick(action->data().toString()); });
     connect(m_header, &QHeaderView::sectionResized, this, &TMultiGrid::repositionEditor);
     connect(qApp, &QApplication::focusChanged, this, &TMultiGrid::focusChanged);
+    // A shown grid filled row by row lays out and repaints at this pace, not per row.
+    m_rowFlush.setSingleShot(true);
+    m_rowFlush.setInterval(50);
+    connect(&m_rowFlush, &QTimer::timeout, this, &TMultiGrid::flushRows);
     syncCurrentIndex();
 }
 
@@ -183,7 +187,9 @@ void TMultiGrid::SetRowCount(int count)
         return;
     if (m_row >= count)
         HideControls();
-    m_model->changeRowCount(count);
+    m_model->changeRowCount(count, isVisible());
+    if (m_model->hasPendingRows() && !m_rowFlush.isActive())
+        m_rowFlush.start();
     syncCurrentIndex();
     if (OnRowCountChange)
         OnRowCountChange(this);
@@ -214,12 +220,26 @@ void TMultiGrid::SetFixedCols(int cols)
 
 // ---- current cell and selection ----------------------------------------------
 
+QModelIndex TMultiGrid::indexOf(int col, int row) const
+{
+    // A row the view has not been told of yet is announced before it is used.
+    if (m_model->modelRow(row) >= m_model->rowCount() && m_model->hasPendingRows())
+        m_model->flushRows();
+    return m_model->indexFor(col, row);
+}
+
+void TMultiGrid::flushRows()
+{
+    m_model->flushRows();
+    syncCurrentIndex();
+}
+
 void TMultiGrid::syncCurrentIndex()
 {
     const bool hadCell = currentCell() != nullptr;
     m_col = std::clamp(m_col, 0, std::max(ColCount() - 1, 0));
     m_row = std::clamp(m_row, FixedRows(), std::max(RowCount() - 1, FixedRows()));
-    const QModelIndex index = m_model->indexFor(m_col, m_row);
+    const QModelIndex index = indexOf(m_col, m_row);
     if (!index.isValid() || currentIndex() == index)
         return;
     m_syncingCurrent = true;
@@ -245,7 +265,7 @@ bool TMultiGrid::askSelect(int col, int row)
 
 bool TMultiGrid::SelectCell(int col, int row)
 {
-    const QModelIndex index = m_model->indexFor(col, row);
+    const QModelIndex index = indexOf(col, row);
     if (!index.isValid() || row < FixedRows())
         return false;
     if (col == m_col && row == m_row)
@@ -269,7 +289,7 @@ void TMultiGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
     m_approvedCol = m_approvedRow = -1;
     if (!approved && !askSelect(col, row)) {
         m_approvedCol = m_approvedRow = -1;
-        QModelIndex back = m_model->indexFor(m_col, m_row);
+        QModelIndex back = indexOf(m_col, m_row);
         m_syncingCurrent = true;
         selectionModel()->setCurrentIndex(back, QItemSelectionModel::ClearAndSelect);
         m_syncingCurrent = false;
@@ -337,7 +357,7 @@ QRect TMultiGrid::CellRect(int col, int row) const
 
 QRect TMultiGrid::bodyCellRect(int col, int row) const
 {
-    return visualRect(m_model->indexFor(col, row));
+    return visualRect(indexOf(col, row));
 }
 
 int TMultiGrid::TopRow() const
@@ -347,7 +367,7 @@ int TMultiGrid::TopRow() const
 
 void TMultiGrid::SetTopRow(int row)
 {
-    const QModelIndex index = m_model->indexFor(m_col, row);
+    const QModelIndex index = indexOf(m_col, row);
     if (index.isValid())
         scrollTo(index, PositionAtTop);
 }

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -152,6 +153,8 @@ private:
     void columnTagChanged(int col, int value) override;
 
     TMultiCell *currentCell() const { return Cells(m_col, m_row); }
+    QModelIndex indexOf(int col, int row) const;
+    void flushRows();
     bool askSelect(int col, int row);
     void SelectCellEvent(int col, int row);
     void placeEditor();
@@ -189,6 +192,7 @@ private:
     QDateTimeEdit *m_dateTimeEditor;
     QPushButton *m_cellButton;
     QMenu *m_listMenu;
+    QTimer m_rowFlush;
     CellEditor m_buttonRole = CellEditor::None;
     CharCase m_textCharCase = CharCase::Normal;
 

@@ -82,28 +82,29 @@ TEST_F(Looks, FocusRect_OnCurrentCell_HiddenWithoutFocusWhenAsked)
     EXPECT_FALSE(CellLooks::lookFor(*cell, {.selected = true}, kFixed).focusRect);
 }
 
-TEST_F(Looks, TextPosition_ByAlignmentAndIndents)
+TEST_F(Looks, TextPlace_IndentsOnlyOnTheAlignedSides)
 {
     cell->SetIndentH(3);
     cell->SetIndentV(4);
     const QRect rect(10, 20, 100, 30);
-    const QSize text(40, 12);
     struct Row
     {
         TAlignmentH h;
         TAlignmentV v;
-        QPoint expected;
+        QRect expected;
+        Qt::Alignment alignment;
     };
     const std::vector<Row> rows = {
-        {mahLeft, mavTop, {13, 24}},
-        {mahCenter, mavCenter, {10 + 50 - 20, 20 + 15 - 6}},
-        {mahRight, mavBottom, {110 - 40 - 3, 50 - 12 - 4}},
+        {mahLeft, mavTop, QRect(13, 24, 97, 26), Qt::AlignLeft | Qt::AlignTop},
+        {mahCenter, mavCenter, rect, Qt::AlignHCenter | Qt::AlignVCenter},
+        {mahRight, mavBottom, QRect(10, 20, 97, 26), Qt::AlignRight | Qt::AlignBottom},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(int(row.h));
         cell->SetAlignmentH(row.h);
         cell->SetAlignmentV(row.v);
-        EXPECT_EQ(CellLooks::textPosition(*cell, rect, text), row.expected);
+        EXPECT_EQ(CellLooks::textRect(*cell, rect), row.expected);
+        EXPECT_EQ(CellLooks::textAlignment(*cell), row.alignment);
     }
 }
 
