@@ -149,9 +149,20 @@ TMultiGrid::TMultiGrid(QWidget *parent)
 
 TMultiGrid::~TMultiGrid()
 {
+    // The editors outlive the cells by a moment (Qt deletes children last); an exit
+    // they see while the grid goes away must not write into freed cells.
     disconnect(qApp, &QApplication::focusChanged, this, &TMultiGrid::focusChanged);
-    // Editors hidden while the grid goes away must not write into freed cells.
     m_apply = false;
+    m_textEditor->removeEventFilter(this);
+    m_dateTimeEditor->removeEventFilter(this);
+    m_cellButton->removeEventFilter(this);
+    m_header->viewport()->removeEventFilter(this);
+    m_spinEditor->OnEnter = nullptr;
+    m_spinEditor->OnExit = nullptr;
+    m_spinEditor->OnKeyDown = nullptr;
+    m_spinEditor->OnKeyUp = nullptr;
+    m_spinEditor->OnKeyPress = nullptr;
+    m_spinEditor->OnBtnClick = nullptr;
 }
 
 // ---- cells and counts -------------------------------------------------------

@@ -3,11 +3,13 @@
 #include "TWinSpinEdit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -40,6 +42,9 @@ protected:
         };
         grid->OnEditorApply = [this](TMultiGrid *, int col, int row, const QString &text) {
             log.push_back("apply " + std::to_string(col) + ":" + std::to_string(row) + " " + text.toStdString());
+        };
+        grid->OnEditorEnter = [this](TMultiGrid *, int col, int row, const QString &text) {
+            log.push_back("enter " + std::to_string(col) + ":" + std::to_string(row) + " " + text.toStdString());
         };
         grid->OnCheck = [this](TMultiGrid *, int col, int row, bool checked) {
             log.push_back("check " + std::to_string(col) + ":" + std::to_string(row) + (checked ? " on" : " off"));
@@ -86,6 +91,7 @@ TEST_F(GridWindow, TextCell_EscRevertsSilently_EnterStoresAndReportsInOrder)
     EXPECT_EQ(grid->Cells(1, 2)->Text(), QStringLiteral("new"));
     // Keys typed into the editor reach the grid's OnKeyDown as well.
     const std::vector<std::string> expected = {
+        "enter 1:2 1:2",
         "key " + std::to_string(Qt::Key_Return), "key " + std::to_string(Qt::Key_N),
         "key " + std::to_string(Qt::Key_E),      "key " + std::to_string(Qt::Key_W),
         "set 1:2 new",                           "apply 1:2 new",
@@ -208,14 +214,19 @@ TEST_F(GridWindow, ComboCell_ListsItsItems_PickSetsTheText)
     EXPECT_EQ(log, (std::vector<std::string>{"set 2:2 A & B"}));
 }
 
-TEST_F(GridWindow, DialogCell_ReportsItsButton)
+TEST_F(GridWindow, DialogCell_ReportsItsButtonAndTheDialogsResult)
 {
+    QDialog dialog(&window);
     grid->Cells(1, 1)->SetCellType(mctDialog);
     grid->Cells(1, 1)->SetDlgBtnWidth(24);
+    grid->Cells(1, 1)->SetDlgForm(&dialog);
     std::vector<int> shown;
     grid->OnDialogShow = [&](TMultiGrid *, int col, int row, int, int, int height, int width) {
         shown = {col, row, height, width};
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(7); });
     };
+    int closed = -1;
+    grid->OnDialogClose = [&](TMultiGrid *, int, int, int result) { closed = result; };
     select(1, 1);
     EXPECT_EQ(grid->VisibleEditor(), CellEditor::DialogButton);
     key(Qt::Key_Return);
@@ -223,6 +234,8 @@ TEST_F(GridWindow, DialogCell_ReportsItsButton)
     EXPECT_EQ(shown[0], 1);
     EXPECT_EQ(shown[1], 1);
     EXPECT_EQ(shown[3], 24);
+    EXPECT_EQ(closed, 7);
+    EXPECT_EQ(window.focusWidget(), grid);
 }
 
 TEST_F(GridWindow, DateCell_PickerGivesTheDateInTheCellsFormat)
