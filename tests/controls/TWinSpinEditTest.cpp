@@ -190,7 +190,9 @@ TEST_F(SpinEditWindow, ContextMenuPaste_WorksWhenEditable_IsOffWhenNot)
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
-    paste->parentWidget()->close();
+    auto *menu = qobject_cast<QMenu *>(paste->parent());
+    ASSERT_NE(menu, nullptr);
+    menu->close();
     EXPECT_EQ(spin->Value(), 21);
 
     spin->SetEditorEnabled(false);
@@ -200,7 +202,7 @@ TEST_F(SpinEditWindow, ContextMenuPaste_WorksWhenEditable_IsOffWhenNot)
     QAction *cut = contextAction(spin, QKeySequence::Cut);
     ASSERT_NE(cut, nullptr);
     EXPECT_FALSE(cut->isEnabled());
-    cut->parentWidget()->close();
+    qobject_cast<QMenu *>(cut->parent())->close();
 }
 
 bool dropText(TWinSpinEdit *spin, const QString &text)
