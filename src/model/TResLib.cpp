@@ -23,11 +23,11 @@ QString stateIconsFile()
 } // namespace
 
 TResLib::TResLib()
-    : m_largeIcons(std::make_unique<ImageList>(QSize(32, 32)))
-    , m_smallIcons(std::make_unique<ImageList>(QSize(16, 16)))
+    : m_largeIcons(std::make_unique<ImageList>(32, 32))
+    , m_smallIcons(std::make_unique<ImageList>(16, 16))
 {
     if (Paths::fileExists(stateIconsFile()))
-        m_stateIcons = std::make_unique<ImageList>(QSize(10, 10));
+        m_stateIcons = std::make_unique<ImageList>(10, 10);
 }
 
 TResLib::~TResLib() = default;
@@ -66,7 +66,7 @@ bool TResLib::LoadIconLibrary(ImageList *list, const QString &fileName)
         return false;
     }
     for (int i = 0; i < library->count(); ++i) {
-        auto icon = library->icon(i, list->size());
+        auto icon = library->icon(i, QSize(list->width(), list->height()));
         if (!icon) {
             m_lastError = fileName + QStringLiteral(": ") + icon.errorText();
             list->clear();

@@ -36,7 +36,7 @@ std::vector<QRgb> centreColours(const ImageList &list)
 {
     std::vector<QRgb> colours;
     for (int i = 0; i < list.count(); ++i)
-        colours.push_back(list.image(i).pixel(list.size().width() / 2, list.size().height() / 2));
+        colours.push_back(list.image(i).pixel(list.width() / 2, list.height() / 2));
     return colours;
 }
 
@@ -80,7 +80,7 @@ TEST_F(TResLibTest, StateIcons_ExistOnlyWhenTheirFileWasThereAtCreation)
     TResLib resLib;
     ASSERT_NE(resLib.stateIcons(), nullptr);
     ASSERT_TRUE(resLib.Load()) << qPrintable(resLib.lastError());
-    EXPECT_EQ(resLib.stateIcons()->size(), QSize(10, 10));
+    EXPECT_EQ(resLib.stateIcons()->image(0).size(), QSize(10, 10));
     EXPECT_EQ(centreColours(*resLib.stateIcons()), kState);
 
     // Gone at a later load: that load fails.
