@@ -15,9 +15,17 @@ QString templatesFolder()
     return Paths::workingFolder() + QStringLiteral("Templates/");
 }
 
+/// The library of that name in the folder; the template set comes from Windows, where
+/// "largeicons.icl" is the same file, so the letter case of the name may differ.
+QString libraryFile(const QString &folder, const QString &name)
+{
+    const QString found = Paths::findFileNoCase(folder, name);
+    return found.isEmpty() ? folder + name : found;
+}
+
 QString stateIconsFile()
 {
-    return Paths::executableFolder() + QStringLiteral("AddStIcons.icl");
+    return libraryFile(Paths::executableFolder(), QStringLiteral("AddStIcons.icl"));
 }
 
 } // namespace
@@ -35,9 +43,9 @@ TResLib::~TResLib() = default;
 bool TResLib::Load()
 {
     m_lastError.clear();
-    if (!LoadIconLibrary(m_largeIcons.get(), templatesFolder() + QStringLiteral("LargeIcons.icl")))
+    if (!LoadIconLibrary(m_largeIcons.get(), libraryFile(templatesFolder(), QStringLiteral("LargeIcons.icl"))))
         return false;
-    if (!LoadIconLibrary(m_smallIcons.get(), templatesFolder() + QStringLiteral("SmallIcons.icl")))
+    if (!LoadIconLibrary(m_smallIcons.get(), libraryFile(templatesFolder(), QStringLiteral("SmallIcons.icl"))))
         return false;
     if (m_stateIcons && !LoadIconLibrary(m_stateIcons.get(), stateIconsFile()))
         return false;

@@ -47,7 +47,8 @@ class TResLibTest : public ScratchProgramFolder
 protected:
     void writeLibraries()
     {
-        writeFile(templates() + "LargeIcons.icl", library(kLarge, Format::Ne));
+        // Named as a template set made on Windows may name it.
+        writeFile(templates() + "largeicons.ICL", library(kLarge, Format::Ne));
         writeFile(templates() + "SmallIcons.icl", library(kSmall, Format::Pe));
     }
     void writeBitmap(const QString &name, const QImage &image)
@@ -96,12 +97,12 @@ TEST_F(TResLibTest, MissingOrBrokenPictures_FailTheLoad)
         std::function<void(const QString &templates)> spoil;
     };
     const Row rows[] = {
-        {"no LargeIcons.icl", [](const QString &templates) { QFile::remove(templates + "LargeIcons.icl"); }},
+        {"no LargeIcons.icl", [](const QString &templates) { QFile::remove(templates + "largeicons.ICL"); }},
         {"no SmallIcons.icl", [](const QString &templates) { QFile::remove(templates + "SmallIcons.icl"); }},
         {"truncated LargeIcons.icl",
          [](const QString &templates) {
-             const QByteArray bytes = readFile(templates + "LargeIcons.icl");
-             writeFile(templates + "LargeIcons.icl", bytes.left(bytes.size() / 2));
+             const QByteArray bytes = readFile(templates + "largeicons.ICL");
+             writeFile(templates + "largeicons.ICL", bytes.left(bytes.size() / 2));
          }},
         {"no Templates folder", [](const QString &templates) { QDir(templates).removeRecursively(); }},
     };
