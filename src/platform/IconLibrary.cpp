@@ -32,6 +32,7 @@ constexpr quint16 kPe32Magic = 0x10B;
 constexpr quint16 kPe32PlusMagic = 0x20B;
 constexpr int kPeResourceDirectory = 2;
 constexpr qint64 kPeSectionHeaderSize = 40;
+constexpr int kPeMaxSections = 96; // the Windows loader refuses more; keeps address lookups cheap
 constexpr quint32 kPeHighBit = 0x80000000u;
 
 // Icon group and icon file directories.
@@ -239,7 +240,7 @@ Result<void> IconLibrary::readPe(qint64 header)
     const qint64 sections = optional + optionalSize;
     if (!reader.contains(optional, optionalSize))
         return Result<void>::failure(QStringLiteral("optional header of %1 bytes runs past the end").arg(optionalSize));
-    if (!reader.contains(sections, sectionCount * kPeSectionHeaderSize))
+    if (sectionCount > kPeMaxSections || !reader.contains(sections, sectionCount * kPeSectionHeaderSize))
         return Result<void>::failure(QStringLiteral("section table of %1 sections runs past the end").arg(sectionCount));
     const qint64 resourceEntry = directories + kPeResourceDirectory * 8;
     if (directoryCount <= kPeResourceDirectory || resourceEntry + 8 > sections)
