@@ -42,6 +42,7 @@ public:
 
     Format format() const { return m_format; }
     int count() const { return int(m_icons.size()); }
+    /// The frames of icon `index` (0 .. count() - 1), as its directory lists them.
     const Icon &frames(int index) const { return m_icons[std::size_t(index)]; }
 
     /// The frame nearest to 32 x 32 pixels, which is what Windows hands out as an
