@@ -35,11 +35,15 @@ public:
     ElementReader(const IniDocument &document, QString section)
         : m_document(document)
         , m_section(std::move(section))
+        , m_sectionExists(document.sectionExists(m_section))
     {
     }
 
     QString text(const char *key, const QString &defaultValue = {}) const
     {
+        // A list may name objects that have no section: every key takes its default.
+        if (!m_sectionExists)
+            return defaultValue;
         return m_document.readString(m_section, QLatin1String(key), defaultValue);
     }
 
@@ -68,13 +72,14 @@ public:
         element.ParameterValue = text("ParameterValue", element.DefaultValue);
         element.PDOMapping = qint8(integer("PDOMapping", "-1"));
         element.Denotation = text("Denotation");
-        element.Hidden = m_document.readBool(m_section, QStringLiteral("Hidden"), false);
+        element.Hidden = m_sectionExists && m_document.readBool(m_section, QStringLiteral("Hidden"), false);
         element.Changed = true;
     }
 
 private:
     const IniDocument &m_document;
     QString m_section;
+    bool m_sectionExists;
 };
 
 void readInfoTexts(const IniDocument &document, TDictionary &dictionary)

@@ -36,8 +36,8 @@ public:
 
     QString present(const QString &key) const { return m_document.readString(m_section, key); }
 
-    /// Removes the numbered keys ("Line7", "12") that are not 1 to count as written.
-    void dropNumberedKeysAbove(const QString &prefix, int count)
+    /// Removes the numbered keys ("Line7", "12", "Line07") other than 1 to count as just written.
+    void dropUnwrittenNumberedKeys(const QString &prefix, int count)
     {
         const QRegularExpression numbered(QStringLiteral("^%1(\\d+)$").arg(QRegularExpression::escape(prefix)),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -146,7 +146,7 @@ void writeComments(const TDictionary &dictionary, IniDocument &document)
     writer.always(QStringLiteral("Lines"), QString::number(dictionary.Comments.size()));
     for (int line = 0; line < dictionary.Comments.size(); ++line)
         writer.always(QStringLiteral("Line%1").arg(line + 1), dictionary.Comments[line]);
-    writer.dropNumberedKeysAbove(QStringLiteral("Line"), int(dictionary.Comments.size()));
+    writer.dropUnwrittenNumberedKeys(QStringLiteral("Line"), int(dictionary.Comments.size()));
 }
 
 void writeTypeDefinitions(IniDocument &document)
@@ -198,7 +198,7 @@ void writeObjects(const TDictionary &dictionary, IniDocument &document)
     }
     for (int category = 0; category < Dictionary::kCategoryCount; ++category) {
         SectionWriter list(document, QLatin1String(Dictionary::kCategorySections[std::size_t(category)]));
-        list.dropNumberedKeysAbove(QString(), counts[std::size_t(category)]);
+        list.dropUnwrittenNumberedKeys(QString(), counts[std::size_t(category)]);
     }
 }
 

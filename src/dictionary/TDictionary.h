@@ -35,7 +35,9 @@ public:
     /// target starts from the loaded file, never from what the target held. Throws
     /// SystemError when the file cannot be written.
     bool SaveToFile(const QString &fileName);
-    /// Makes this dictionary a deep copy of the source.
+    /// Makes this dictionary a deep copy of the source, objects, sub-indices and
+    /// table included; the copy's objects keep no UserText. The copy also remembers
+    /// the source's file, so a save of the copy keeps what that file held.
     void Assign(const TDictionary &source);
 
     /// The first object with that index number, or nullptr.
