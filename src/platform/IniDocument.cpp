@@ -53,18 +53,46 @@ void IniDocument::parse(const QString &text)
         }
         if (!current)
             continue; // lines before the first section belong to none
-        Line entry;
-        entry.original = line.toString();
-        qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0) {
-            entry.key = NumberText::trimmedControl(line.left(eq)).toString();
-            entry.value = line.mid(eq + 1).toString();
-        }
-        current->lines.push_back(std::move(entry));
+        current->lines.push_back(makeLine(line.toString()));
     }
-    for (Section &section : m_sections)
-        rebuildKeyIndex(section);
     rebuildSectionIndex();
+}
+
+IniDocument::Line IniDocument::makeLine(QString text)
+{
+    Line line;
+    line.text = std::move(text);
+    const qsizetype eq = line.text.indexOf(u'=');
+    if (eq >= 0) {
+        const QStringView rawKey = QStringView(line.text).left(eq);
+        const QStringView key = NumberText::trimmedControl(rawKey);
+        line.keyBegin = key.isEmpty() ? 0 : key.data() - rawKey.data();
+        line.keyLength = key.size();
+        line.valueBegin = eq + 1;
+    } else {
+        line.valueBegin = line.text.size();
+    }
+    return line;
+}
+
+int IniDocument::findKey(const Section &section, const QString &key)
+{
+    if (section.lines.size() <= kLinearSearchLimit) {
+        for (std::size_t i = 0; i < section.lines.size(); ++i) {
+            const Line &line = section.lines[i];
+            if (line.hasKey() && line.key().compare(key, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+    if (!section.keyIndexValid) {
+        section.keyIndex.clear();
+        for (int i = int(section.lines.size()) - 1; i >= 0; --i)
+            if (section.lines[i].hasKey())
+                section.keyIndex.insert(section.lines[i].key().toString().toCaseFolded(), i);
+        section.keyIndexValid = true;
+    }
+    return section.keyIndex.value(fold(key), -1);
 }
 
 void IniDocument::rebuildSectionIndex()
@@ -76,14 +104,6 @@ void IniDocument::rebuildSectionIndex()
         m_sectionIndex.insert(fold(m_sections[i].name), i);
 }
 
-void IniDocument::rebuildKeyIndex(Section &section)
-{
-    section.keyIndex.clear();
-    for (int i = int(section.lines.size()) - 1; i >= 0; --i)
-        if (!section.lines[i].key.isEmpty())
-            section.keyIndex.insert(fold(section.lines[i].key), i);
-}
-
 QString IniDocument::toText() const
 {
     QString text;
@@ -92,10 +112,7 @@ QString IniDocument::toText() const
         text += section.name;
         text += QStringLiteral("]\r\n");
         for (const Line &line : section.lines) {
-            if (line.original.isNull())
-                text += line.key + u'=' + line.value;
-            else
-                text += line.original;
+            text += line.text;
             text += QStringLiteral("\r\n");
         }
         text += QStringLiteral("\r\n");
@@ -132,8 +149,8 @@ const IniDocument::Line *IniDocument::findLine(const QString &section, const QSt
     const Section *found = findSection(section);
     if (!found)
         return nullptr;
-    auto it = found->keyIndex.constFind(fold(key));
-    return it == found->keyIndex.constEnd() ? nullptr : &found->lines[*it];
+    const int at = findKey(*found, key);
+    return at < 0 ? nullptr : &found->lines[std::size_t(at)];
 }
 
 bool IniDocument::sectionExists(const QString &section) const
@@ -149,7 +166,7 @@ bool IniDocument::valueExists(const QString &section, const QString &key) const
 QString IniDocument::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const Line *line = findLine(section, key);
-    return line ? line->value : defaultValue;
+    return line ? line->value().toString() : defaultValue;
 }
 
 int IniDocument::readInteger(const QString &section, const QString &key, int defaultValue) const
@@ -157,7 +174,7 @@ int IniDocument::readInteger(const QString &section, const QString &key, int def
     const Line *line = findLine(section, key);
     if (!line)
         return defaultValue;
-    return NumberText::parseInt32(line->value).value_or(defaultValue);
+    return NumberText::parseInt32(line->value()).value_or(defaultValue);
 }
 
 qint64 IniDocument::readInt64(const QString &section, const QString &key, qint64 defaultValue) const
@@ -165,7 +182,7 @@ qint64 IniDocument::readInt64(const QString &section, const QString &key, qint64
     const Line *line = findLine(section, key);
     if (!line)
         return defaultValue;
-    return NumberText::parseInt64(line->value).value_or(defaultValue);
+    return NumberText::parseInt64(line->value()).value_or(defaultValue);
 }
 
 bool IniDocument::readBool(const QString &section, const QString &key, bool defaultValue) const
@@ -187,8 +204,8 @@ QStringList IniDocument::keyNames(const QString &section) const
     QStringList names;
     if (const Section *found = findSection(section))
         for (const Line &line : found->lines)
-            if (!line.key.isEmpty())
-                names.append(line.key);
+            if (line.hasKey())
+                names.append(line.key().toString());
     return names;
 }
 
@@ -197,8 +214,8 @@ QList<QPair<QString, QString>> IniDocument::sectionValues(const QString &section
     QList<QPair<QString, QString>> values;
     if (const Section *found = findSection(section))
         for (const Line &line : found->lines)
-            if (!line.key.isEmpty())
-                values.append({line.key, line.value});
+            if (line.hasKey())
+                values.append({line.key().toString(), line.value().toString()});
     return values;
 }
 
@@ -220,17 +237,15 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     QString oneLine = value;
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
     Section &target = sectionForWriting(section);
-    const QString folded = fold(key);
-    auto it = target.keyIndex.constFind(folded);
-    if (it != target.keyIndex.constEnd()) {
-        Line &line = target.lines[*it];
-        line.key = key;
-        line.value = oneLine;
-        line.original = QString();
+    Line line = makeLine(key + u'=' + oneLine);
+    const int at = findKey(target, key);
+    if (at >= 0) {
+        target.lines[std::size_t(at)] = std::move(line);
+        target.keyIndexValid = false;
         return;
     }
-    target.lines.push_back(Line{key, oneLine, QString()});
-    target.keyIndex.insert(folded, int(target.lines.size()) - 1);
+    target.lines.push_back(std::move(line));
+    target.keyIndexValid = false;
 }
 
 void IniDocument::writeInteger(const QString &section, const QString &key, qint64 value)
@@ -258,9 +273,7 @@ void IniDocument::deleteKey(const QString &section, const QString &key)
     if (it == m_sectionIndex.constEnd())
         return;
     Section &target = m_sections[*it];
-    const QString folded = fold(key);
-    const auto before = target.lines.size();
-    std::erase_if(target.lines, [&](const Line &l) { return !l.key.isEmpty() && fold(l.key) == folded; });
-    if (target.lines.size() != before)
-        rebuildKeyIndex(target);
+    std::erase_if(target.lines,
+                  [&](const Line &l) { return l.hasKey() && l.key().compare(key, Qt::CaseInsensitive) == 0; });
+    target.keyIndexValid = false;
 }

@@ -61,23 +61,35 @@ public:
     void deleteKey(const QString &section, const QString &key);
 
 private:
+    // One line of a section as it will be written: "key=value", or any other text.
+    // Key and value are positions in the text, so a line costs one allocation.
     struct Line
     {
-        QString key;      ///< empty for a line without "="
-        QString value;
-        QString original; ///< the line as read; null once the value was written
+        QString text;
+        qsizetype keyBegin = 0;
+        qsizetype keyLength = 0; ///< 0 for a line without "=" or with an empty key
+        qsizetype valueBegin = 0;
+
+        QStringView key() const { return QStringView(text).mid(keyBegin, keyLength); }
+        QStringView value() const { return QStringView(text).mid(valueBegin); }
+        bool hasKey() const { return keyLength > 0; }
     };
     struct Section
     {
         QString name;
         std::vector<Line> lines;
-        QHash<QString, int> keyIndex; ///< folded key -> first line with it
+        /// folded key -> first line with it; built on the first lookup in a long section
+        mutable QHash<QString, int> keyIndex;
+        mutable bool keyIndexValid = false;
     };
+
+    static constexpr std::size_t kLinearSearchLimit = 24;
 
     static QString fold(const QString &name) { return name.toCaseFolded(); }
     void parse(const QString &text);
     void rebuildSectionIndex();
-    static void rebuildKeyIndex(Section &section);
+    static int findKey(const Section &section, const QString &key);
+    static Line makeLine(QString text);
     const Section *findSection(const QString &name) const;
     Section &sectionForWriting(const QString &name);
     const Line *findLine(const QString &section, const QString &key) const;

@@ -1,0 +1,174 @@
+#include "FileHelpers.h"
+
+#include "Paths.h"
+#include "SystemError.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <deque>
+
+namespace {
+
+// A clock that hands out the given instants and never sleeps.
+class ScriptedClock
+{
+public:
+    explicit ScriptedClock(std::deque<QDateTime> instants) : m_instants(std::move(instants))
+    {
+        setTimeStampClock({[this] {
+                               QDateTime next = m_instants.front();
+                               if (m_instants.size() > 1)
+                                   m_instants.pop_front();
+                               return next;
+                           },
+                           [this] { ++waits; }});
+    }
+    ~ScriptedClock() { resetTimeStampClock(); }
+    int waits = 0;
+
+private:
+    std::deque<QDateTime> m_instants;
+};
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+TEST(MakeTimeStampName, DigitsWithoutPaddingAfterOneWait)
+{
+    ScriptedClock clock({at(2008, 3, 5, 9, 7, 3, 45)});
+    EXPECT_EQ(MakeTimeStampName(), QStringLiteral("20083597345"));
+    EXPECT_EQ(clock.waits, 1);
+}
+
+TEST(CreateSystemDirectory, TakenNameIsRetriedWithTheNextStamp)
+{
+    QTemporaryDir dir;
+    Paths::setExecutableFolder(dir.path());
+    ASSERT_TRUE(QDir().mkpath(Paths::workingFolder()));
+    // second 5 and millisecond 123 give the same digits as second 51 and millisecond 23
+    ScriptedClock clock({at(2024, 1, 2, 3, 4, 5, 123), at(2024, 1, 2, 3, 4, 51, 23), at(2024, 1, 2, 3, 4, 52, 0)});
+    EXPECT_EQ(CreateSystemDirectory(), QStringLiteral("System_202412345123\\"));
+    EXPECT_EQ(CreateSystemDirectory(), QStringLiteral("System_2024123452" "0\\"));
+    EXPECT_TRUE(Paths::directoryExists(Paths::workingFolder() + "System_20241234520"));
+    Paths::setExecutableFolder(QString());
+}
+
+TEST(CreateSystemDirectory, MissingWorkingFolder_FailsInsteadOfLoopingForever)
+{
+    QTemporaryDir dir;
+    Paths::setExecutableFolder(dir.path()); // no tmpprjct/ below it
+    ScriptedClock clock({at(2024, 1, 1, 0, 0, 0, 0)});
+    EXPECT_THROW(CreateSystemDirectory(), SystemError);
+    Paths::setExecutableFolder(QString());
+}
+
+TEST(CreateSystemDirectory, EveryNameTaken_EndsAfterBoundedAttempts)
+{
+    QTemporaryDir dir;
+    Paths::setExecutableFolder(dir.path());
+    ASSERT_TRUE(QDir().mkpath(Paths::workingFolder() + "System_2024110000"));
+    ScriptedClock clock({at(2024, 1, 1, 0, 0, 0, 0)}); // the clock stands still
+    EXPECT_THROW(CreateSystemDirectory(), SystemError);
+    EXPECT_EQ(clock.waits, kMaxNameAttempts);
+    Paths::setExecutableFolder(QString());
+}
+
+TEST(DeleteDirectoryTree, RemovesHiddenReadOnlyEntriesAndNestedFolders)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("System_1");
+    ASSERT_TRUE(QDir().mkpath(root + "/.hidden/inner"));
+    writeFile(root + "/.secret", "x");
+    writeFile(root + "/readonly.ini", "x");
+    writeFile(root + "/.hidden/inner/a.ini", "x");
+    ::chmod(QFile::encodeName(root + "/readonly.ini").constData(), 0444);
+    ::chmod(QFile::encodeName(root + "/.hidden/inner").constData(), 0555);
+    EXPECT_TRUE(DeleteDirectoryTree(root + "/"));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_FALSE(DeleteDirectoryTree(root + "/"));
+}
+
+TEST(EnsureDirectory, ExistingNewAndMissingParent)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(EnsureDirectory(dir.path()));
+    EXPECT_TRUE(EnsureDirectory(dir.filePath("Plans")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("Plans")).isDir());
+    EXPECT_FALSE(EnsureDirectory(dir.filePath("missing/Sounds")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+}
+
+TEST(LoadPictureFile, ExtensionDecidesTheDecoder)
+{
+    QTemporaryDir dir;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray jpeg = encoded(picture, "JPG");
+    const QByteArray bmp = encoded(picture, "BMP");
+    ASSERT_FALSE(jpeg.isEmpty());
+
+    struct Row { const char *name; QByteArray content; bool loads; };
+    const Row rows[] = {
+        {"plan.jpg", jpeg, true},
+        {"PLAN.JPEG", jpeg, true},
+        {"plan.bmp", bmp, true},
+        {"Plan.BMP", bmp, true},
+        {"jpeg-inside.bmp", jpeg, false}, // a JPEG named .bmp is not loaded as a JPEG
+        {"bitmap-inside.jpg", bmp, false},
+        {"broken.bmp", "BM not really", false},
+        {"broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 broken", 12), false},
+        {"drawing.wmf", "\xD7\xCD\xC6\x9A", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QString::fromLatin1(row.name));
+        writeFile(path, row.content);
+        QImage bitmap(2, 2, QImage::Format_RGB32);
+        EXPECT_EQ(LoadPictureFile(path, bitmap), row.loads);
+        if (row.loads) {
+            EXPECT_EQ(bitmap.size(), QSize(8, 6));
+            EXPECT_GT(QColor(bitmap.pixel(4, 3)).red(), 200);
+        } else {
+            EXPECT_TRUE(bitmap.isNull()); // a failed load leaves the picture empty
+        }
+    }
+}
+
+TEST(LoadPictureFile, OtherExtension_LeavesPictureUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    writeFile(path, "whatever");
+    QImage bitmap(3, 3, QImage::Format_RGB32);
+    bitmap.fill(Qt::blue);
+    EXPECT_FALSE(LoadPictureFile(path, bitmap));
+    EXPECT_EQ(bitmap.size(), QSize(3, 3));
+    EXPECT_EQ(QColor(bitmap.pixel(1, 1)), QColor(Qt::blue));
+}

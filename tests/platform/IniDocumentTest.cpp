@@ -1,0 +1,158 @@
+#include "IniDocument.h"
+
+#include "Cp1251Codec.h"
+#include "SystemError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+IniDocument fromUtf8(const char *text)
+{
+    return IniDocument::fromText(QString::fromUtf8(text));
+}
+
+} // namespace
+
+TEST(IniDocument, FileWithUnknownSectionsAnd0x98_SurvivesLoadAndSave)
+{
+    const QString dataDir = QStringLiteral(TEST_DATA_DIR "/ini/");
+    const IniDocument ini = IniDocument::fromFile(dataDir + "unknown-sections.ini");
+    EXPECT_EQ(ini.toBytes(), readFile(dataDir + "unknown-sections.expected.ini"));
+    EXPECT_EQ(ini.readString("fileinfo", "DESCRIPTION"),
+              QStringLiteral("Извещатель дымовой ") + QChar(0x98) + QStringLiteral(" тест"));
+}
+
+TEST(IniDocument, Lookup_IgnoresLetterCaseCyrillicToo)
+{
+    const IniDocument ini = fromUtf8("[Сеть]\nИмя=Объект 1\n[Network]\nName=x\n");
+    EXPECT_EQ(ini.readString("СЕТЬ", "имя"), QStringLiteral("Объект 1"));
+    EXPECT_EQ(ini.readString("NETWORK", "name"), QStringLiteral("x"));
+    EXPECT_TRUE(ini.sectionExists("сеть"));
+    EXPECT_FALSE(ini.valueExists("network", "missing"));
+}
+
+TEST(IniDocument, Values_TextAfterFirstEqualsSign)
+{
+    const IniDocument ini = fromUtf8("[s]\na=b=c\nempty=\n  spaced  =  v\n");
+    EXPECT_EQ(ini.readString("s", "a"), QStringLiteral("b=c"));
+    EXPECT_TRUE(ini.valueExists("s", "empty"));
+    EXPECT_EQ(ini.readString("s", "empty", "default"), QString());
+    EXPECT_EQ(ini.readString("s", "spaced"), QStringLiteral("  v"));
+    EXPECT_EQ(ini.readString("s", "missing", "default"), QStringLiteral("default"));
+}
+
+TEST(IniDocument, ReadInteger_Table)
+{
+    const IniDocument ini = fromUtf8("[n]\ndec=42\nneg=-7\nhex=0x1A\nHEX=0XFF\nword=abc\nempty=\n"
+                                     "float=1.5\nbig=99999999999\nallones=0xFFFFFFFF\n");
+    struct Row { const char *key; int expected; };
+    const Row rows[] = {
+        {"dec", 42}, {"neg", -7}, {"hex", 26}, {"word", -1}, {"empty", -1}, {"float", -1},
+        {"big", -1}, {"allones", -1}, {"missing", -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(ini.readInteger("n", row.key, -1), row.expected);
+    }
+    EXPECT_EQ(ini.readInteger("n", "allones", 5), -1); // hex wraps into 32 bits
+    EXPECT_EQ(ini.readInt64("n", "big", 0), 99999999999LL);
+}
+
+TEST(IniDocument, ReadBool_TrueWhenIntegerNotZero)
+{
+    const IniDocument ini = fromUtf8("[f]\none=1\nzero=0\ntwo=2\nword=yes\n");
+    EXPECT_TRUE(ini.readBool("f", "one", false));
+    EXPECT_FALSE(ini.readBool("f", "zero", true));
+    EXPECT_TRUE(ini.readBool("f", "two", false));
+    EXPECT_TRUE(ini.readBool("f", "word", true));
+    EXPECT_FALSE(ini.readBool("f", "word", false));
+    EXPECT_TRUE(ini.readBool("f", "missing", true));
+}
+
+TEST(IniDocument, Duplicates_FirstSectionAndFirstKeyWin_BothKept)
+{
+    IniDocument ini = fromUtf8("[a]\nk=1\nk=2\n[A]\nk=3\nx=4\n");
+    EXPECT_EQ(ini.readString("a", "k"), QStringLiteral("1"));
+    EXPECT_FALSE(ini.valueExists("a", "x")); // the second [A] is shadowed
+    ini.writeString("a", "k", "9");
+    EXPECT_EQ(ini.toText(), QStringLiteral("[a]\r\nk=9\r\nk=2\r\n\r\n[A]\r\nk=3\r\nx=4\r\n\r\n"));
+}
+
+TEST(IniDocument, Writing_OverwritesInPlace_AppendsNewKeysAndSections)
+{
+    IniDocument ini = fromUtf8("[one]\na=1\nb=2\n[two]\nc=3\n");
+    ini.writeString("ONE", "A", "10");   // in place, spelled as written now
+    ini.writeString("one", "z", "26");   // end of its section
+    ini.writeInteger("three", "n", -5);  // new section at the end
+    ini.writeBool("three", "flag", true);
+    ini.writeBool("three", "off", false);
+    EXPECT_EQ(ini.toText(), QStringLiteral("[one]\r\nA=10\r\nb=2\r\nz=26\r\n\r\n[two]\r\nc=3\r\n\r\n"
+                                           "[three]\r\nn=-5\r\nflag=1\r\noff=0\r\n\r\n"));
+}
+
+TEST(IniDocument, ValueWithLineBreak_StaysOnOneLine)
+{
+    IniDocument ini;
+    ini.writeString("s", "text", "first\r\nsecond\nthird");
+    ini.writeString("s", "after", "x");
+    const IniDocument reloaded = IniDocument::fromBytes(ini.toBytes());
+    EXPECT_EQ(reloaded.readString("s", "text"), QStringLiteral("first  second third"));
+    EXPECT_EQ(reloaded.readString("s", "after"), QStringLiteral("x"));
+    EXPECT_EQ(reloaded.keyNames("s"), QStringList({"text", "after"}));
+}
+
+TEST(IniDocument, EraseSectionAndDeleteKey)
+{
+    IniDocument ini = fromUtf8("[a]\nk=1\nj=2\nk=3\n[b]\nx=1\n[A]\nq=1\n");
+    ini.deleteKey("a", "K");
+    EXPECT_EQ(ini.keyNames("a"), QStringList({"j"}));
+    ini.eraseSection("a");
+    EXPECT_FALSE(ini.sectionExists("a"));
+    EXPECT_EQ(ini.sectionNames(), QStringList({"b"}));
+    ini.writeString("b", "y", "2");
+    EXPECT_EQ(ini.sectionValues("b"), (QList<QPair<QString, QString>>{{"x", "1"}, {"y", "2"}}));
+}
+
+TEST(IniDocument, LineEndingsBomAndStrayLines)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF"
+                             "orphan=before any section\r\n"
+                             "[s]\r\n"
+                             "a=1\n"
+                             "  b=2  \r\n"
+                             "\r\n"
+                             "; comment\n"
+                             "c=3";
+    const IniDocument ini = IniDocument::fromBytes(bytes);
+    EXPECT_EQ(ini.sectionNames(), QStringList({"s"}));
+    EXPECT_EQ(ini.readString("s", "a"), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString("s", "b"), QStringLiteral("2"));
+    EXPECT_EQ(ini.readString("s", "c"), QStringLiteral("3"));
+    EXPECT_EQ(ini.toBytes(), QByteArray("[s]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"));
+}
+
+TEST(IniDocument, SaveToFile_WritesCp1251AndRaisesOnFailure)
+{
+    QTemporaryDir dir;
+    IniDocument ini;
+    ini.writeString("Сеть", "Имя", "Объект");
+    const QString path = dir.filePath("project.ini");
+    ini.saveToFile(path);
+    EXPECT_EQ(readFile(path), Cp1251Codec::encode(QStringLiteral("[Сеть]\r\nИмя=Объект\r\n\r\n")));
+    EXPECT_THROW(ini.saveToFile(dir.filePath("missing/project.ini")), SystemError);
+}
+
+TEST(IniDocument, FromFile_MissingFileGivesEmptyDocument)
+{
+    EXPECT_TRUE(IniDocument::fromFile("/nonexistent/file.ini").isEmpty());
+}

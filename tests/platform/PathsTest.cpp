@@ -1,0 +1,117 @@
+#include "Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST(Paths, JoinStoredPath_MapsBackslashes)
+{
+    EXPECT_EQ(Paths::joinStoredPath("/p/tmpprjct", "System_1\\20240101.ini"),
+              QStringLiteral("/p/tmpprjct/System_1/20240101.ini"));
+    EXPECT_EQ(Paths::joinStoredPath("/p/tmpprjct/", "System_1\\"), QStringLiteral("/p/tmpprjct/System_1/"));
+    EXPECT_EQ(Paths::joinStoredPath("", "a\\b"), QStringLiteral("a/b"));
+}
+
+TEST(Paths, IsPlainFileName_Table)
+{
+    struct Row { const char *name; bool plain; };
+    const Row rows[] = {
+        {"node.ini", true}, {"System_2024", true}, {"План 1.jpg", true}, {".hidden", true},
+        {"", false}, {".", false}, {"..", false}, {"a/b", false}, {"..\\x", false}, {"C:x", false},
+        {"/etc/passwd", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Paths::isPlainFileName(QString::fromUtf8(row.name)), row.plain);
+    }
+}
+
+TEST(Paths, ExecutableFolder_SettableAndWorkingFolderBelowIt)
+{
+    Paths::setExecutableFolder("/opt/tools");
+    EXPECT_EQ(Paths::executableFolder(), QStringLiteral("/opt/tools/"));
+    EXPECT_EQ(Paths::workingFolder(), QStringLiteral("/opt/tools/tmpprjct/"));
+    Paths::setExecutableFolder(QString());
+    EXPECT_TRUE(Paths::executableFolder().endsWith('/'));
+}
+
+TEST(Paths, FileExists_RegularFilesOnly)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("f.ini"), "x");
+    EXPECT_TRUE(Paths::fileExists(dir.filePath("f.ini")));
+    EXPECT_FALSE(Paths::fileExists(dir.path()));
+    EXPECT_FALSE(Paths::fileExists(dir.filePath("missing")));
+    EXPECT_TRUE(Paths::directoryExists(dir.path()));
+}
+
+TEST(Paths, FindFileNoCase_ExactFirstThenAnyCase)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("ArgDef.mdb"), "x");
+    writeFile(dir.filePath("Датчик.ini"), "x");
+    EXPECT_EQ(Paths::findFileNoCase(dir.path(), "ArgDef.mdb"), dir.filePath("ArgDef.mdb"));
+    EXPECT_EQ(Paths::findFileNoCase(dir.path(), "ARGDEF.MDB"), dir.filePath("ArgDef.mdb"));
+    EXPECT_EQ(Paths::findFileNoCase(dir.path(), QStringLiteral("датчик.INI")), dir.filePath("Датчик.ini"));
+    EXPECT_TRUE(Paths::findFileNoCase(dir.path(), "other.mdb").isEmpty());
+}
+
+TEST(Paths, CopyFileNoOverwrite_RefusesExistingTarget)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a"), "new");
+    writeFile(dir.filePath("b"), "old");
+    EXPECT_FALSE(Paths::copyFileNoOverwrite(dir.filePath("a"), dir.filePath("b")).ok());
+    QFile b(dir.filePath("b"));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), QByteArray("old"));
+
+    ASSERT_TRUE(Paths::copyFileNoOverwrite(dir.filePath("a"), dir.filePath("c")).ok());
+    QFile c(dir.filePath("c"));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), QByteArray("new"));
+
+    const auto missing = Paths::copyFileNoOverwrite(dir.filePath("none"), dir.filePath("d"));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.errorText().contains("none"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("d")));
+}
+
+TEST(Paths, ClearAttributes_MakesFileAndFolderWritable)
+{
+    QTemporaryDir dir;
+    const QString sub = dir.filePath("sub");
+    ASSERT_TRUE(QDir().mkdir(sub));
+    const QString file = sub + "/f";
+    writeFile(file, "x");
+    ::chmod(QFile::encodeName(file).constData(), 0444);
+    ::chmod(QFile::encodeName(sub).constData(), 0555);
+    Paths::clearAttributes(file);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IWUSR);
+    ASSERT_EQ(::stat(QFile::encodeName(sub).constData(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IWUSR);
+}
+
+TEST(Paths, FileNamePart_EitherSeparator)
+{
+    EXPECT_EQ(Paths::fileNamePart("C:\\dir\\node.eds"), QStringLiteral("node.eds"));
+    EXPECT_EQ(Paths::fileNamePart("/a/b/c.ini"), QStringLiteral("c.ini"));
+    EXPECT_EQ(Paths::fileNamePart("plain"), QStringLiteral("plain"));
+}
