@@ -1,0 +1,13 @@
+#pragma once
+// Opening the argument database when the configurator starts.
+
+#include "RunFeedback.h"
+#include "TDataBase.h"
+
+#include <memory>
+
+/// The file at path, or else the same path beside the program (a name that differs in
+/// letter case only is found too). A missing file gives nothing and no message; a file
+/// that cannot be connected shows "Не удается подключиться к базе данных. Работа
+/// приложения будет завершена" (not when quiet), sets the result code 6 and gives nothing.
+std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, const RunFeedback &feedback);
