@@ -3,13 +3,14 @@
 // closed by End. An operand is not stored in the list: it takes an entry (slot) of the
 // argument table, and its token is ArgumentBase + slot.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
 #include <vector>
 
-using FormulaTokenList = std::vector<quint16>;
+using FormulaTokenList = QList<quint16>;
 
 namespace FormulaToken {
 
