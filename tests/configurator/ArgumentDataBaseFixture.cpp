@@ -70,7 +70,8 @@ bool ArgumentDataBaseFixture::writeDatabase(const QString &path, const QString &
         sqlite3_close(connection);
         return false;
     }
-    const bool ok = sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    const QByteArray script = "PRAGMA synchronous = OFF; BEGIN;" + sql.toUtf8() + "COMMIT;";
+    const bool ok = sqlite3_exec(connection, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(connection);
     return ok;
 }
