@@ -10,6 +10,7 @@
 #include "ArgumentQueries.h"
 #include "Cp1251Codec.h"
 #include "FormulaCompiler.h"
+#include "RunControl.h"
 #include "TDictionary.h"
 
 #include <cstdint>
@@ -19,10 +20,19 @@
 
 namespace {
 
+class QuietRun : public RunControl
+{
+public:
+    bool suppressesMessages() const override { return true; }
+    void setReturnCode(int) override {}
+};
+
+QuietRun quietRun;
+
 struct Database
 {
     ArgumentDataBaseFixture file;
-    std::unique_ptr<TDataBase> dataBase = file.connect({[] { return true; }, [](int) {}, {}});
+    std::unique_ptr<TDataBase> dataBase = file.connect(&quietRun);
     ArgumentQueries queries{*dataBase};
     ArgumentCodec codec{queries};
 };
@@ -61,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         formula->SetDataType(0xF0);
         formula->SetHighLimit(QStringLiteral("128"));
     }
-    FormulaCompiler compiler(dictionary, db.codec, {[] { return true; }, [](int) {}, {}});
+    FormulaCompiler compiler(dictionary, db.codec, &quietRun);
 
     if (size > 0 && data[0] == 0) {
         const char *codes[] = {"03113001", "03113801", "00000005", "00000000", "01000004", "FFFFFFFF"};

@@ -9,8 +9,8 @@
 
 #include <set>
 
-FormulaCompiler::FormulaCompiler(TDictionary &dictionary, ArgumentCodec &codec, RunFeedback feedback)
-    : m_dictionary(dictionary), m_codec(codec), m_feedback(std::move(feedback))
+FormulaCompiler::FormulaCompiler(TDictionary &dictionary, ArgumentCodec &codec, RunControl *run)
+    : m_dictionary(dictionary), m_codec(codec), m_run(run)
 {
 }
 
@@ -54,7 +54,7 @@ CompileResult FormulaCompiler::Compile(TElement &element, const QString &editorT
                          });
     const ParseResult parsed = parser.Parse(tokenized.tokens, element.MaxValue);
     if (parsed.tableFull)
-        m_feedback.fail(QStringLiteral("Превышено максимальное количество аргументов"), rcArgumentsError);
+        reportRunFailure(m_run, QStringLiteral("Превышено максимальное количество аргументов"), rcArgumentsError);
 
     QString rebuilt;
     if (parsed.ok && TokensToText(parsed.tokens, rebuilt)) {

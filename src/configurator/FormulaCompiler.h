@@ -10,12 +10,13 @@
 
 #include "FormulaEvaluator.h"
 #include "FormulaTokens.h"
-#include "RunFeedback.h"
+#include "RunFailure.h"
 
 #include <QString>
 #include <QStringList>
 
 class ArgumentCodec;
+class RunControl;
 class TDictionary;
 class TElement;
 
@@ -31,7 +32,7 @@ struct CompileResult
 class FormulaCompiler
 {
 public:
-    FormulaCompiler(TDictionary &dictionary, ArgumentCodec &codec, RunFeedback feedback = {});
+    FormulaCompiler(TDictionary &dictionary, ArgumentCodec &codec, RunControl *run = nullptr);
 
     /// Compiles the editor text into the element when its Changed mark is set.
     /// rebuild: the caller has just emptied the argument table, so the element's
@@ -48,5 +49,5 @@ private:
 
     TDictionary &m_dictionary;
     ArgumentCodec &m_codec;
-    RunFeedback m_feedback;
+    RunControl *m_run = nullptr;
 };

@@ -16,16 +16,16 @@ QString existingFile(const QString &path)
 
 } // namespace
 
-std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, const RunFeedback &feedback)
+std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, RunControl *run)
 {
     QString found = existingFile(path);
     if (found.isEmpty() && !path.isEmpty())
         found = existingFile(Paths::executableFolder() + path);
     if (found.isEmpty() || !Paths::fileExists(found))
         return nullptr;
-    auto dataBase = std::make_unique<TDataBase>(found, feedback);
+    auto dataBase = std::make_unique<TDataBase>(found, run);
     if (!dataBase->Connect()) {
-        feedback.fail(QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"),
+        reportRunFailure(run, QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"),
                       rcDatabaseError);
         return nullptr;
     }

@@ -54,7 +54,7 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
 
 } // namespace
 
-TDataBase::TDataBase(QString path, RunFeedback feedback) : m_path(std::move(path)), m_feedback(std::move(feedback)) {}
+TDataBase::TDataBase(QString path, RunControl *run) : m_path(std::move(path)), m_run(run) {}
 
 TDataBase::~TDataBase()
 {
@@ -123,7 +123,7 @@ bool TDataBase::fail(const QString &message)
     m_columns.clear();
     m_rows.clear();
     m_current = 0;
-    m_feedback.fail(kReadError, rcDatabaseError);
+    reportRunFailure(m_run, kReadError, rcDatabaseError);
     return false;
 }
 

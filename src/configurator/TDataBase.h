@@ -9,7 +9,7 @@
 // formulas, codes or the database itself enters a statement only as a bound parameter;
 // a table name is first matched against the tables that exist.
 
-#include "RunFeedback.h"
+#include "RunFailure.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,12 +18,13 @@
 
 #include <vector>
 
+class RunControl;
 struct sqlite3;
 
 class TDataBase
 {
 public:
-    explicit TDataBase(QString path, RunFeedback feedback = {});
+    explicit TDataBase(QString path, RunControl *run = nullptr);
     ~TDataBase();
     TDataBase(const TDataBase &) = delete;
     TDataBase &operator=(const TDataBase &) = delete;
@@ -34,7 +35,7 @@ public:
 
     /// Runs a select. "{table}" in the statement stands for `table`, which must name an
     /// existing table (matched ignoring letter case). On any error shows
-    /// "Ошибка чтения базы данных" (not when quiet), sets the result code 6, leaves no
+    /// "Ошибка чтения базы данных" (not in a batch run), sets the result code 6, leaves no
     /// rows and returns false.
     bool Query(const QString &statement, const QVariantList &parameters = {}, const QString &table = {});
     int RecordCount() const;
@@ -58,7 +59,7 @@ private:
     bool fail(const QString &message);
 
     QString m_path;
-    RunFeedback m_feedback;
+    RunControl *m_run = nullptr;
     sqlite3 *m_connection = nullptr;
     QStringList m_columns;
     std::vector<QVariantList> m_rows;

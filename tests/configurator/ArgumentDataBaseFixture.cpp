@@ -55,9 +55,9 @@ ArgumentDataBaseFixture::ArgumentDataBaseFixture(bool withPermission)
                               + QString::fromUtf8(kStates));
 }
 
-std::unique_ptr<TDataBase> ArgumentDataBaseFixture::connect(RunFeedback feedback) const
+std::unique_ptr<TDataBase> ArgumentDataBaseFixture::connect(RunControl *run) const
 {
-    auto db = std::make_unique<TDataBase>(m_path, std::move(feedback));
+    auto db = std::make_unique<TDataBase>(m_path, run);
     if (!db->Connect())
         return nullptr;
     return db;

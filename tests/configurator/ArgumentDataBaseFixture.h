@@ -18,7 +18,7 @@ public:
 
     QString path() const { return m_path; }
     /// A connected database over the file.
-    std::unique_ptr<TDataBase> connect(RunFeedback feedback = {}) const;
+    std::unique_ptr<TDataBase> connect(RunControl *run = nullptr) const;
 
     /// Writes an SQLite file from SQL statements; used for one-off databases.
     static bool writeDatabase(const QString &path, const QString &sql);

@@ -36,8 +36,8 @@ class FormulaFixture
 {
 public:
     FormulaFixture()
-        : m_dataBase(m_file.connect(m_run.feedback())), m_queries(*m_dataBase), m_codec(m_queries),
-          m_compiler(m_dictionary, m_codec, m_run.feedback())
+        : m_dataBase(m_file.connect(&m_run)), m_queries(*m_dataBase), m_codec(m_queries),
+          m_compiler(m_dictionary, m_codec, &m_run)
     {
         m_run.quiet = true;
     }

@@ -3,11 +3,11 @@
 // boxes it showed (a recording dialog service is installed for the object's life).
 
 #include "DialogService.h"
-#include "RunFeedback.h"
+#include "RunControl.h"
 
 #include <memory>
 
-class RecordedRun
+class RecordedRun : public RunControl
 {
 public:
     RecordedRun()
@@ -16,17 +16,15 @@ public:
         m_dialogs = dialogs.get();
         m_previous = DialogService::install(std::move(dialogs));
     }
-    ~RecordedRun() { DialogService::install(std::move(m_previous)); }
+    ~RecordedRun() override { DialogService::install(std::move(m_previous)); }
     RecordedRun(const RecordedRun &) = delete;
     RecordedRun &operator=(const RecordedRun &) = delete;
 
     bool quiet = false;
     int returnCode = 0;
 
-    RunFeedback feedback()
-    {
-        return {[this] { return quiet; }, [this](int code) { returnCode = code; }, {}};
-    }
+    bool suppressesMessages() const override { return quiet; }
+    void setReturnCode(int code) override { returnCode = code; }
     const std::vector<RecordingDialogService::Shown> &boxes() const { return m_dialogs->shown; }
 
 private:

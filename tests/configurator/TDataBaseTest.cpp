@@ -87,7 +87,7 @@ TEST(ArgumentQueries, MissingStatesTable_FailsWithBoxAndCode6)
         SCOPED_TRACE(quiet ? "quiet run" : "interactive run");
         RecordedRun run;
         run.quiet = quiet;
-        auto db = fixture.connect(run.feedback());
+        auto db = fixture.connect(&run);
         ArgumentQueries queries(*db);
         EXPECT_FALSE(queries.idOfState(u"NoSuchTable"_qs, u"Пожар"_qs));
         EXPECT_EQ(run.returnCode, rcDatabaseError);
@@ -108,7 +108,7 @@ TEST(TDataBase, StatementsThatWrite_AreRefused)
     const ArgumentDataBaseFixture fixture;
     RecordedRun run;
     run.quiet = true;
-    auto db = fixture.connect(run.feedback());
+    auto db = fixture.connect(&run);
     EXPECT_FALSE(db->Query(u"DELETE FROM Root"_qs));
     EXPECT_EQ(run.returnCode, rcDatabaseError);
     ASSERT_TRUE(db->Query(u"SELECT * FROM Root"_qs));
@@ -171,24 +171,24 @@ TEST(OpenArgumentDataBase, OpenRules)
     {
         SCOPED_TRACE("the file as given");
         RecordedRun run;
-        EXPECT_TRUE(openArgumentDataBase(fixture.path(), run.feedback()));
+        EXPECT_TRUE(openArgumentDataBase(fixture.path(), &run));
         EXPECT_EQ(run.returnCode, 0);
     }
     {
         SCOPED_TRACE("a name that exists only beside the program, in another case");
         RecordedRun run;
-        EXPECT_TRUE(openArgumentDataBase(u"beside.MDB"_qs, run.feedback()));
+        EXPECT_TRUE(openArgumentDataBase(u"beside.MDB"_qs, &run));
     }
     {
         SCOPED_TRACE("missing everywhere: no message");
         RecordedRun run;
-        EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, run.feedback()));
+        EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, &run));
         EXPECT_TRUE(run.boxes().empty());
     }
     {
         SCOPED_TRACE("not a database");
         RecordedRun run;
-        EXPECT_FALSE(openArgumentDataBase(u"Junk.mdb"_qs, run.feedback()));
+        EXPECT_FALSE(openArgumentDataBase(u"Junk.mdb"_qs, &run));
         ASSERT_EQ(run.boxes().size(), 1u);
         EXPECT_EQ(run.boxes()[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
         EXPECT_EQ(run.returnCode, rcDatabaseError);
