@@ -11,9 +11,10 @@ const QString kPermitted = QStringLiteral(" AND Permission <> 0");
 
 std::optional<bool> ArgumentQueries::hasPermission(const QString &table)
 {
-    if (!m_dataBase.Query(QStringLiteral("SELECT * FROM {table} LIMIT 1"), {}, table))
+    const bool has = m_dataBase.HasColumn(QStringLiteral("Permission"), table);
+    if (!has && !m_dataBase.lastError().isEmpty())
         return std::nullopt;
-    return m_dataBase.HasColumn(QStringLiteral("Permission"), table);
+    return has;
 }
 
 bool ArgumentQueries::typeOfDenotation(const QString &denotation)

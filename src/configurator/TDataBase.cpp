@@ -129,6 +129,7 @@ bool TDataBase::fail(const QString &message)
 
 bool TDataBase::Query(const QString &statement, const QVariantList &parameters, const QString &table)
 {
+    m_lastError.clear();
     m_columns.clear();
     m_rows.clear();
     m_current = 0;

@@ -50,7 +50,7 @@ public:
 
     /// Names of the tables of the open database, in SQLite's catalogue order.
     QStringList tableNames() const;
-    /// The last driver message, for logs and tests.
+    /// The driver message of a failed query or connection; empty after a query that ran.
     QString lastError() const { return m_lastError; }
 
 private:
