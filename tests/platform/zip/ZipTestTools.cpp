@@ -57,7 +57,8 @@ int runTool(const QString &folder, const std::vector<std::string> &arguments)
     if (child == 0) {
         if (::chdir(QFile::encodeName(folder).constData()) != 0)
             ::_exit(127);
-        const int null = ::open("/dev/null", O_WRONLY);
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 0);
         ::dup2(null, 1);
         ::dup2(null, 2);
         ::setenv("LC_ALL", "C.UTF-8", 1);
