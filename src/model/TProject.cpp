@@ -209,8 +209,8 @@ bool TProject::loadContents()
         }
         for (int j = 1; contents.valueExists(kPlans, planKey(j)); ++j) {
             const QString planFile = contents.readString(kPlans, planKey(j));
-            if (Paths::isPlainFileName(planFile))
-                m_plans.Add(TPlan::CreateFromFile(planFile));
+            if (TPlan *plan = TPlan::CreateFromFile(planFile, &m_network))
+                m_plans.Add(plan);
             if (m_progress)
                 m_progress->step();
         }
@@ -265,7 +265,7 @@ void TProject::writeTableOfContents()
     for (int j = 0; j < m_plans.Count(); ++j) {
         TPlan *plan = m_plans.Items(j);
         plan->Save();
-        contents.writeString(kPlans, planKey(j + 1), plan->PlanFile());
+        contents.writeString(kPlans, planKey(j + 1), plan->PlanFile);
         if (m_progress)
             m_progress->step();
     }

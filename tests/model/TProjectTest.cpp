@@ -39,6 +39,11 @@ namespace {
 
 const QString kPassword = QStringLiteral("пароль");
 
+TAddrNode *childOf(TAddrNode *node, int index)
+{
+    return static_cast<TParentAddrNode *>(node)->Children()->Items(index);
+}
+
 // An icon file with one 16 x 16 PNG frame.
 QByteArray iconFile()
 {
@@ -193,8 +198,8 @@ protected:
 
         const QString picture = outside.filePath("floor.bmp");
         writeFile(picture, bitmapFile());
-        auto *plan = new TPlan(QStringLiteral("Первый этаж"), picture, QStringLiteral("описание"));
-        TAddrNode *detector = network.Items(1)->Children()->Items(0)->Children()->Items(2);
+        TPlan *plan = TPlan::Create(QStringLiteral("Первый этаж"), picture, QStringLiteral("описание"));
+        TAddrNode *detector = childOf(childOf(network.Items(1), 0), 2);
         plan->Add(new TPlanObject(detector, QPoint(5, 6)));
         plans.Add(plan);
 
@@ -294,7 +299,7 @@ TEST_F(TProjectTest, SaveWithPassword_CloseAndOpen_GivesTheSameProject)
     EXPECT_EQ(readFile(structureFile(1)), structure2);
     ASSERT_EQ(plans.Count(), 1);
     ASSERT_EQ(plans.Items(0)->Count(), 1);
-    EXPECT_EQ(plans.Items(0)->Items(0)->Node, network.Items(1)->Children()->Items(0)->Children()->Items(2));
+    EXPECT_EQ(plans.Items(0)->Items(0)->Node, childOf(childOf(network.Items(1), 0), 2));
     EXPECT_EQ(messages.Fire->Text, QStringLiteral("Пожар в здании"));
     EXPECT_EQ(messages.Fire->SoundFile, soundFile);
     EXPECT_EQ(project->FileName(), file);
@@ -392,7 +397,7 @@ TEST_F(TProjectTest, BrokenProjectFiles_FailAndCloseEverything)
              writeFile(file, bytes);
          }},
         {"traversal", [&] { makeArchive(file, {{"project.ini", "[Network]\r\n"}, {"../../evil", "x"}}); }},
-        {"link", [&] { makeArchive(file, {{"Templates", outside.path().toStdString(), false, 0120777}}); }},
+        {"link", [&] { makeArchive(file, {{"Templates", outside.path().toUtf8(), false, 0120777}}); }},
         {"no project.ini", [&] { makeArchive(file, {{"Templates/templates.ini", "[Controllers]\r\n"}}); }},
     };
     for (const Row &row : rows) {
