@@ -398,7 +398,14 @@ TEST_F(TProjectTest, BrokenProjectFiles_FailAndCloseEverything)
          }},
         {"traversal", [&] { makeArchive(file, {{"project.ini", "[Network]\r\n"}, {"../../evil", "x"}}); }},
         {"link", [&] { makeArchive(file, {{"Templates", outside.path().toUtf8(), false, 0120777}}); }},
-        {"no project.ini", [&] { makeArchive(file, {{"Templates/templates.ini", "[Controllers]\r\n"}}); }},
+        {"no project.ini", [&] {
+             const QString copy = outside.filePath("copy");
+             ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), good.toStdString()}), 0);
+             QFile::remove(copy + "/project.ini");
+             QFile::remove(file);
+             ASSERT_EQ(runTool(copy, {"zip", "-q", "-r", file.toStdString(), "."}), 0);
+             QDir(copy).removeRecursively();
+         }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -531,4 +538,35 @@ TEST_F(TProjectTest, NewAfterClose_StartsWithoutFileName)
     EXPECT_TRUE(Paths::fileExists(working() + "Templates/templates.ini"));
     EXPECT_TRUE(Paths::directoryExists(working() + "Plans"));
     EXPECT_TRUE(Paths::directoryExists(working() + "Sounds"));
+}
+
+// What a run that ended without closing its project left behind is loaded again as it is.
+TEST_F(TProjectTest, LeftOverWorkingFolder_LoadsWithoutFileName)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("p.zip"));
+    const QStringList tree = describeNetwork();
+    const QString kept = outside.filePath("kept");
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", working().toStdString(), kept.toStdString()}), 0);
+    project->Close();
+    // The next run of the program finds the folder.
+    project = std::make_unique<TProject>(network, classes, *resLib, plans, messages);
+    project->setInnerProgress(&progress);
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", kept.toStdString(), working().toStdString()}), 0);
+
+    ASSERT_TRUE(project->Load(100));
+
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(describeNetwork(), tree);
+    EXPECT_EQ(plans.Count(), 1);
+    EXPECT_TRUE(project->FileName().isEmpty());
+
+    project->Close();
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", kept.toStdString(), working().toStdString()}), 0);
+    writeFile(working() + "Templates/broken.bmp", "no bitmap");
+    EXPECT_FALSE(project->Load(100));
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_EQ(network.Count(), 0);
+    EXPECT_FALSE(project->lastError().isEmpty());
 }
