@@ -167,5 +167,3 @@ BENCHMARK(Pack)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 BENCHMARK(InfoZipPack)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Extract)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(InfoZipUnpack)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-BENCHMARK_MAIN();
