@@ -26,7 +26,8 @@ Result<QString> encodeInteger(const TElement &element)
 {
     const std::optional<qint64> value = NumberText::parseInt64(element.ParameterValue);
     if (!value)
-        return failure(element, QStringLiteral("значение %1 не является целым числом").arg(quoted(element.ParameterValue)));
+        return failure(element,
+                       QStringLiteral("значение %1 не является целым числом").arg(quoted(element.ParameterValue)));
     const int size = element.Size;
     if (size < 1 || size > 8)
         return failure(element, QStringLiteral("размер %1 байт не подходит целому числу").arg(size));
@@ -131,7 +132,8 @@ QString elementPlace(const TElement &element)
                     .arg(NumberText::hexText(sub.ParentIndex, 4))
                     .arg(sub.SubIndex);
     } else {
-        place = QStringLiteral("Объект 0x%1").arg(NumberText::hexText(static_cast<const TIndex &>(element).IndexNumber, 4));
+        const auto &object = static_cast<const TIndex &>(element);
+        place = QStringLiteral("Объект 0x%1").arg(NumberText::hexText(object.IndexNumber, 4));
     }
     if (!element.ParameterName.isEmpty())
         place += QLatin1Char(' ') + quoted(element.ParameterName);

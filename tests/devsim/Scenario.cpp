@@ -121,7 +121,8 @@ bool Scenario::parse(const QString &text, Scenario &scenario, QString &error)
             QString content;
             for (int i = 4; i < f.size(); ++i) {
                 if (f[i].size() != width || !isHex(f[i]))
-                    return fail(formula ? QStringLiteral("a token has 4 hex digits") : QStringLiteral("an entry has 8 hex digits"));
+                    return fail(formula ? QStringLiteral("a token has 4 hex digits")
+                                        : QStringLiteral("an entry has 8 hex digits"));
                 content += f[i].toUpper();
             }
             const int slotDigits = 2 * Scenario::kSlotBytes;
@@ -130,9 +131,10 @@ bool Scenario::parse(const QString &text, Scenario &scenario, QString &error)
             content = content.leftJustified(count * slotDigits, formula ? QLatin1Char('F') : QLatin1Char('0'));
             const QString index = f[2].toUpper();
             scenario.slotObjects.insert(address + QLatin1Char(' ') + index, count);
-            for (int sub = 1; sub <= count; ++sub)
-                scenario.objects.insert(objectKey(address, index + QStringLiteral("%1").arg(sub, 2, 16, QLatin1Char('0')).toUpper()),
-                                        content.mid((sub - 1) * slotDigits, slotDigits));
+            for (int sub = 1; sub <= count; ++sub) {
+                const QString subIndex = QStringLiteral("%1").arg(sub, 2, 16, QLatin1Char('0')).toUpper();
+                scenario.objects.insert(objectKey(address, index + subIndex), content.mid((sub - 1) * slotDigits, slotDigits));
+            }
         } else if (directive == QLatin1String("wire-baud") && f.size() == 2) {
             bool ok = false;
             scenario.wireBaud = f[1].toInt(&ok);

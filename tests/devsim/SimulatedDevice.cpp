@@ -272,7 +272,8 @@ void SimulatedDevice::send(const QByteArray &bytes, int delayMs, bool logIt, qin
     // finer steps, so the timer wakes us early and the rest is slept.
     constexpr int kTimerSlackMs = 2;
     const qint64 dueNs = m_clock.nsecsElapsed() + qint64(delayMs) * 1000000 + extraMicroseconds * 1000;
-    const int timerMs = extraMicroseconds > 0 ? std::max(0, delayMs + int(extraMicroseconds / 1000) - kTimerSlackMs) : delayMs;
+    const int timerMs =
+        extraMicroseconds > 0 ? std::max(0, delayMs + int(extraMicroseconds / 1000) - kTimerSlackMs) : delayMs;
     QTimer::singleShot(timerMs, Qt::PreciseTimer, this, [this, bytes, logIt, dueNs] {
         if (m_master < 0)
             return;

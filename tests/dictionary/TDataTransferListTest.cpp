@@ -86,7 +86,8 @@ TEST_F(TDataTransferListTest, ReadList_SkipsTheRestOfASectionAfterItsEnd)
     // The device holds old codes beyond the table's end and old tokens beyond a
     // formula's end token; none of them may be asked.
     for (int k = 1; k <= 255; ++k)
-        answer(slotRead("2200", k), k == 4 ? QStringLiteral("00000000") : QStringLiteral("0A01%1").arg(k, 4, 16, QLatin1Char('0')).toUpper());
+        answer(slotRead("2200", k), k == 4 ? QStringLiteral("00000000")
+                                           : QStringLiteral("0A01%1").arg(k, 4, 16, QLatin1Char('0')).toUpper());
     for (int i = 1; i <= 4; ++i)
         answer(slotRead("2100", i), i == 1 ? QStringLiteral("0100FFFF") : QStringLiteral("01020103"));
     for (int s = 1; s <= 3; ++s)
