@@ -72,6 +72,21 @@ QString TDataTransfer::prefix(const char *command, quint16 index) const
 
 void TDataTransfer::AddReadRequests(const TElement *element, QStringList &list) const
 {
+    // Built apart, so that a refused element adds nothing at all.
+    QStringList requests;
+    appendReadRequests(element, requests);
+    list += requests;
+}
+
+void TDataTransfer::AddWriteRequests(const TElement *element, QStringList &list) const
+{
+    QStringList requests;
+    appendWriteRequests(element, requests);
+    list += requests;
+}
+
+void TDataTransfer::appendReadRequests(const TElement *element, QStringList &list) const
+{
     if (!element)
         return;
     if (isArrayOrRecord(*element)) {
@@ -107,7 +122,7 @@ void TDataTransfer::addArrayReadRequests(const TIndex &object, QStringList &list
     }
 }
 
-void TDataTransfer::AddWriteRequests(const TElement *element, QStringList &list) const
+void TDataTransfer::appendWriteRequests(const TElement *element, QStringList &list) const
 {
     if (!element)
         return;

@@ -45,12 +45,13 @@ public:
     /// one per visible sub-index of an array or record (sub-index 0, the count, is
     /// never asked), one per sub-index of a formula closed by a Section Break. The
     /// argument table object gets none (AddArgTableReadRequests). Nothing for null.
-    /// Throws SystemError when a string's length does not fit the length field.
+    /// Throws SystemError, adding nothing, when a string's length does not fit the
+    /// length field.
     void AddReadRequests(const TElement *element, QStringList &list) const;
     /// Appends the write requests of one element: arrays and records write their
     /// visible, writable sub-indices; a formula sends its tokens two per sub-index.
-    /// Throws SystemError on a value that cannot be sent (see EncodeValue) and on a
-    /// formula longer than the 508 tokens a read can bring back.
+    /// Throws SystemError, adding nothing, on a value that cannot be sent (see
+    /// EncodeValue) and on a formula longer than the 508 tokens a read can bring back.
     void AddWriteRequests(const TElement *element, QStringList &list) const;
     /// Reads entry k at sub-index k + 1 for every entry, then a Section Break.
     void AddArgTableReadRequests(const TArgTable &table, QStringList &list) const;
@@ -89,6 +90,8 @@ public:
 
 private:
     QString prefix(const char *command, quint16 index) const;
+    void appendReadRequests(const TElement *element, QStringList &list) const;
+    void appendWriteRequests(const TElement *element, QStringList &list) const;
     void addArrayReadRequests(const TIndex &object, QStringList &list) const;
     void addArrayWriteRequests(const TIndex &object, QStringList &list) const;
     void addFormulaWriteRequests(const TElement &element, quint16 index, QStringList &list) const;

@@ -276,8 +276,13 @@ TEST_F(TDataTransferTest, EncodeValueThatCannotBeSent_IsRefusedNamingTheObject)
         EXPECT_EQ(errorOf([&] { transfer.EncodeValue(element); }),
                   QStringLiteral("Объект 0x2006, субиндекс 1 «Задержка»: ") + QString::fromUtf8(row.message));
     }
-    // and the refusal leaves the write builder of the array that holds it
-    EXPECT_NE(errorOf([&] { writeRequests(array); }), QStringLiteral("(no error)"));
+    // and the refusal leaves the write builder of the array that holds it, adding
+    // not even the requests of the array's sound sub-indices
+    describe(*element, VAR, UNSIGNED8, QString(), QStringLiteral("7"));
+    addSub(*array, 2, UNSIGNED8, QStringLiteral("abc"));
+    QStringList list{QStringLiteral("earlier request")};
+    EXPECT_NE(errorOf([&] { transfer.AddWriteRequests(array, list); }), QStringLiteral("(no error)"));
+    EXPECT_EQ(list, QStringList{QStringLiteral("earlier request")});
 }
 
 TEST_F(TDataTransferTest, DecodeValue_StoresWhatEncodesBack)
