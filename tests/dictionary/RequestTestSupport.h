@@ -15,11 +15,11 @@
 
 namespace requesttest {
 
-// Data types and object codes by their names
+// Data types and object codes by their names (DOMAIN itself is a macro of <math.h>)
 inline constexpr quint8 BOOLEAN = 0x01, INTEGER8 = 0x02, INTEGER16 = 0x03, INTEGER32 = 0x04, UNSIGNED8 = 0x05,
                         UNSIGNED16 = 0x06, UNSIGNED32 = 0x07, REAL32 = 0x08, VISIBLE_STRING = 0x09,
-                        OCTET_STRING = 0x0A, DOMAIN = 0x0F, INTEGER24 = 0x10, INTEGER64 = 0x15, FORMULA = 0xF0,
-                        ARGTABLE = 0xA0;
+                        OCTET_STRING = 0x0A, DOMAIN_TYPE = 0x0F, INTEGER24 = 0x10, INTEGER64 = 0x15,
+                        FORMULA = 0xF0, ARGTABLE = 0xA0;
 inline constexpr quint8 VAR = 7, ARRAY = 8, RECORD = 9;
 inline constexpr quint8 RO = 1, RW = 3;
 

@@ -240,7 +240,7 @@ TEST_F(TDataTransferTest, EncodeValue_LengthAndData)
         {OCTET_STRING, "0A0b0C", "030A0B0C"},
         // raw: exactly Size bytes, sent in upper case
         {REAL32, "3fc00000", "043FC00000"},
-        {DOMAIN, "0001020304050607", "080001020304050607"},
+        {DOMAIN_TYPE, "0001020304050607", "080001020304050607"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.value);
