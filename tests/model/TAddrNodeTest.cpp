@@ -1,7 +1,9 @@
 #include "ModelFixture.h"
 
+#include "FileHelpers.h"
 #include "IniDocument.h"
 #include "Paths.h"
+#include "SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,4 +241,21 @@ TEST_F(TAddrNodeTest, MoveFileTo_NeverOverwrites)
     EXPECT_TRUE(detector->MoveFileTo(free));
     EXPECT_EQ(detector->FileName(), free);
     EXPECT_FALSE(QFile::exists(former));
+}
+
+// Retrying while a time-stamp name is taken ran without bound.
+TEST_F(TAddrNodeTest, CreateFromTemplate_EveryNameTaken_EndsInAnError)
+{
+    TBusUnit *bus = addBusUnit(addController({}), 1, {});
+    setTimeStampClock({[] { return QDateTime(QDate(2026, 12, 13), QTime(11, 0)); }, [] {}});
+    addDetector(bus, 1);
+    const QStringList before = filesIn(folderOf(bus));
+
+    try {
+        m_classes.GetClassTypes(2)->Items(0)->CreateNode(2, bus, {}, bus->Children());
+        FAIL() << "a node was made without a free name";
+    } catch (const SystemError &error) {
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Невозможно создать файл узла"))) << error.what();
+    }
+    EXPECT_EQ(filesIn(folderOf(bus)), before);
 }

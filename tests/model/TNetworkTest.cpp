@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 
+#include "FileHelpers.h"
 #include "IniDocument.h"
 #include "Paths.h"
 
@@ -148,8 +149,9 @@ TEST_F(TNetworkTest, LoadStructure_StopsAtTheFirstNodeThatCannotBeMade)
 
         ASSERT_EQ(loaded.Count(), 1);
         EXPECT_EQ(childrenOf(loaded.Items(0)).Count(), row.buses);
-        if (row.buses == 1)
+        if (row.buses == 1) {
             EXPECT_EQ(childrenOf(childrenOf(loaded.Items(0)).Items(0)).Count(), 2);
+        }
     }
     writeText(structure, original);
     EXPECT_EQ(filesIn(folderOf(controller)).size(), 6);
@@ -263,6 +265,25 @@ TEST_F(TNetworkTest, MoveNodeTree_NameTakenInTarget_TakesANewName)
     EXPECT_EQ(readText(clash), QStringLiteral("[Other]\r\n"));
     m_network.SaveStructure(1);
     EXPECT_TRUE(readText(structurePath(second)).contains(Paths::fileNamePart(detector->FileName())));
+}
+
+TEST_F(TNetworkTest, MoveNodeTree_NoFreeNameInTarget_LeavesTreeAndFilesAsTheyWere)
+{
+    TController *first = buildController(QStringLiteral("К1"));
+    TController *second = buildController(QStringLiteral("К2"));
+    TBusUnit *a = static_cast<TBusUnit *>(first->Children()->Items(0));
+    TAddrNode *detector = a->Children()->Items(1);
+    writeText(folderOf(second) + Paths::fileNamePart(detector->FileName()), QStringLiteral("[Other]\n"));
+    const QDateTime stuck(QDate(2026, 12, 13), QTime(11, 0));
+    setTimeStampClock({[stuck] { return stuck; }, [] {}});
+    writeText(folderOf(second) + MakeTimeStampName() + QStringLiteral(".ini"), QStringLiteral("[Other]\n"));
+    const QStringList firstFiles = filesIn(folderOf(first));
+
+    EXPECT_FALSE(MoveNodeTree(a, second->Children(), nullptr));
+
+    EXPECT_EQ(a->Parent(), first);
+    EXPECT_EQ(filesIn(folderOf(first)), firstFiles);
+    EXPECT_EQ(folderOf(detector), folderOf(first));
 }
 
 TEST_F(TNetworkTest, MoveNodeTree_FileMoveFails_LeavesTreeAndFilesAsTheyWere)
