@@ -1,0 +1,44 @@
+#include "FrameReceiver.h"
+
+FrameReceiver::FrameReceiver(char start, char finish) : m_start(start), m_finish(finish) {}
+
+void FrameReceiver::setActive(bool active)
+{
+    m_active = active;
+    if (!active)
+        reset();
+}
+
+void FrameReceiver::reset()
+{
+    m_collecting = false;
+    m_frame.clear();
+}
+
+QList<QByteArray> FrameReceiver::feed(QByteArrayView chunk)
+{
+    QList<QByteArray> frames;
+    if (!m_active)
+        return frames;
+    for (const char byte : chunk) {
+        if (!m_collecting) {
+            if (byte == m_start) {
+                m_collecting = true;
+                m_frame.clear();
+            }
+            continue;
+        }
+        if (byte == m_finish) {
+            frames.append(m_frame);
+            reset();
+            continue;
+        }
+        if (m_frame.size() >= kMaxFrameLength) {
+            // Noise on the line: drop what was collected and wait for the next start.
+            reset();
+            continue;
+        }
+        m_frame.append(byte);
+    }
+    return frames;
+}

@@ -1,0 +1,76 @@
+#include "WidgetDialogService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+QMessageBox::Icon boxIcon(DialogService::Icon icon)
+{
+    switch (icon) {
+    case DialogService::Icon::Information:
+        return QMessageBox::Information;
+    case DialogService::Icon::Warning:
+        return QMessageBox::Warning;
+    case DialogService::Icon::Error:
+        return QMessageBox::Critical;
+    case DialogService::Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(DialogService::Buttons buttons)
+{
+    switch (buttons) {
+    case DialogService::Buttons::Ok:
+        return QMessageBox::Ok;
+    case DialogService::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case DialogService::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+DialogService::Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return DialogService::Answer::Yes;
+    case QMessageBox::No:
+        return DialogService::Answer::No;
+    case QMessageBox::Ok:
+        return DialogService::Answer::Ok;
+    default:
+        // Escape or the window's close button
+        return DialogService::Answer::Cancel;
+    }
+}
+
+} // namespace
+
+DialogService::Answer WidgetDialogService::showMessage(const QString &caption, const QString &text, Icon icon,
+                                                       Buttons buttons)
+{
+    QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), QApplication::activeWindow());
+    return answerOf(box.exec());
+}
+
+void WidgetDialogService::showError(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void WidgetDialogService::flashWindow()
+{
+    if (QWidget *window = QApplication::activeWindow())
+        QApplication::alert(window);
+    else
+        for (QWidget *topLevel : QApplication::topLevelWidgets())
+            if (topLevel->isVisible())
+                QApplication::alert(topLevel);
+}

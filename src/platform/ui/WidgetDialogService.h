@@ -1,0 +1,14 @@
+#pragma once
+// The dialog service of the programs: real message boxes over the active window,
+// and the task-bar alert. Installed by each program's main; tests keep the
+// recording service.
+
+#include "DialogService.h"
+
+class WidgetDialogService : public DialogService
+{
+public:
+    Answer showMessage(const QString &caption, const QString &text, Icon icon, Buttons buttons) override;
+    void showError(const QString &text) override;
+    void flashWindow() override;
+};

@@ -1,0 +1,147 @@
+// The link against the simulated device over a real pseudo-terminal.
+
+#include "TConnection.h"
+
+#include "DevsimProcess.h"
+#include "SerialCapture.h"
+#include "SerialPortNames.h"
+#include "SystemSerialPort.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDevice = QStringLiteral(
+    "answer-time 2\n"
+    "object 00.0A.0B 2001.00 2A\n"
+    "object 01.00.00 2420.01-0F 000000000000000000000000000000000000\n");
+
+class TConnectionDevsimTest : public ::testing::Test
+{
+protected:
+    /// Starts devsim and opens a link on the port it offers through the port list.
+    void startDevice(const QString &scenario, LinkVariant variant = LinkVariant::configurator())
+    {
+        ASSERT_TRUE(devsim.start(scenario)) << devsim.errorText().toStdString();
+        const QStringList ports = SerialPortNames::available();
+        ASSERT_TRUE(ports.contains(devsim.slavePath()));
+        port.setPortName(devsim.slavePath());
+        link = std::make_unique<TConnection>(&capture, variant);
+        ASSERT_TRUE(link->Open());
+    }
+    QStringList receivedTexts() const
+    {
+        QStringList texts;
+        for (const DevsimFrame &frame : devsim.receivedFrames()) {
+            EXPECT_TRUE(frame.checksumOk) << frame.text.toStdString();
+            texts.append(frame.text);
+        }
+        return texts;
+    }
+
+    DevsimProcess devsim;
+    SystemSerialPort port;
+    SerialCapture capture{&port};
+    std::unique_ptr<TConnection> link;
+    bool cancel = false;
+};
+
+} // namespace
+
+TEST_F(TConnectionDevsimTest, ReadObject_GetsTheDeviceReply)
+{
+    startDevice(kDevice);
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel)) << link->GetError().toStdString();
+    EXPECT_EQ(link->GetReply(), QStringLiteral("01000A0B200100012A"));
+    EXPECT_EQ(receivedTexts(), QStringList{QStringLiteral("01000A0B2001000138")});
+}
+
+TEST_F(TConnectionDevsimTest, SilentTwice_ThreeFramesOneTimeoutApart)
+{
+    startDevice(kDevice + QStringLiteral("fault 01000A0B2001 2 silent\n"));
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel)) << link->GetError().toStdString();
+    const QList<DevsimFrame> frames = devsim.receivedFrames();
+    ASSERT_EQ(frames.size(), 3) << devsim.logText().toStdString();
+    for (int i = 1; i < 3; ++i) {
+        const double gap = frames[i].timeMs - frames[i - 1].timeMs;
+        EXPECT_GE(gap, 1990.0);
+        EXPECT_LT(gap, 2500.0);
+    }
+}
+
+TEST_F(TConnectionDevsimTest, ReplyFaults_AcceptedOrIgnoredAsTheLinkRules)
+{
+    const struct
+    {
+        const char *fault;
+        bool ok;
+        const char *error;
+        qsizetype frames;
+    } rows[] = {
+        {"garbage 3F0A0D", true, "", 1},
+        {"stray-start", true, "", 1},
+        {"split 3", true, "", 1},
+        {"two-frames 01000A0B2001", true, "", 1},
+        {"bad-checksum", true, "", 1},
+        {"late 450", true, "", 2},
+        {"wrong-head", false, "Прибор не отвечает", 3},
+        {"lower-case", false, "Прибор не отвечает", 3},
+        {"unsolicited 01000A0B20020001FF", false, "Прибор не отвечает", 3},
+        {"close", false, "Ошибка передачи данных", 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.fault);
+        devsim.stop();
+        link.reset();
+        port.close();
+        startDevice(kDevice + QStringLiteral("fault 01000A0B2001 * %1\n").arg(QLatin1String(row.fault)));
+        link->Attempts = 3;
+        link->Timeout = 300;
+        EXPECT_EQ(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel), row.ok);
+        if (row.ok) {
+            EXPECT_EQ(link->GetReply(), QStringLiteral("01000A0B200100012A"));
+        } else {
+            EXPECT_EQ(link->GetError(), QString::fromUtf8(row.error));
+        }
+        EXPECT_EQ(devsim.waitForFrames(row.frames, 300).size(), row.frames) << devsim.logText().toStdString();
+    }
+}
+
+TEST_F(TConnectionDevsimTest, DesignerOnWrongHead_EndsWithDamagedData)
+{
+    startDevice(kDevice + QStringLiteral("fault 01010000 * wrong-head\n"), LinkVariant::designer());
+    link->Timeout = 5000;
+    EXPECT_FALSE(link->SendRequest(QStringLiteral("010100002420010012"), &cancel));
+    EXPECT_EQ(link->GetError(), QStringLiteral("Нарушение целостности данных при передаче"));
+    EXPECT_EQ(devsim.waitForFrames(5).size(), 5);
+}
+
+TEST_F(TConnectionDevsimTest, WriteThenRead_ReturnsTheStoredData)
+{
+    startDevice(kDevice);
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("02000A0B2001000155"), &cancel));
+    EXPECT_EQ(link->GetReply(), QStringLiteral("02000A0B200100"));
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel));
+    EXPECT_EQ(link->GetReply(), QStringLiteral("01000A0B2001000155"));
+}
+
+TEST_F(TConnectionDevsimTest, RecordSelector_AnswersTheSelectedRecord)
+{
+    // A controller journal: a write picks journal and position, a read fetches the record.
+    startDevice(QStringLiteral("select 01.00.00 2623.01 2623.03\n"
+                               "record 01.00.00 2623.03 001010020005 00112233445566778899AABBCCDDEEFF\n"
+                               "record 01.00.00 2623.03 001010010001 FFEEDDCCBBAA99887766554433221100\n"));
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("020100002623010C001010020005"), &cancel));
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("01010000262303") + QStringLiteral("10"), &cancel));
+    EXPECT_EQ(link->GetReply(), QStringLiteral("0101000026230310") + QStringLiteral("00112233445566778899AABBCCDDEEFF"));
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("020100002623010C001010010001"), &cancel));
+    ASSERT_TRUE(link->SendRequest(QStringLiteral("0101000026230310"), &cancel));
+    EXPECT_EQ(link->GetReply().mid(16), QStringLiteral("FFEEDDCCBBAA99887766554433221100"));
+}
+
+TEST(DevsimProcess, BadScenario_IsRefusedNamingTheLine)
+{
+    DevsimProcess devsim;
+    EXPECT_FALSE(devsim.start(QStringLiteral("answer-time 1\nobject 00.0A 2001.00 2A\n")));
+    EXPECT_TRUE(devsim.errorText().contains(QStringLiteral("line 2"))) << devsim.errorText().toStdString();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Runs the simulated device for a test or a benchmark: writes the scenario to a
+// temporary file, starts devsim, waits for the slave path of its pseudo-terminal,
+// lists that path in SERIAL_EXTRA_PORTS, reads back devsim's frame log, and stops
+// the device (restoring SERIAL_EXTRA_PORTS) when done or destroyed.
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+struct DevsimFrame
+{
+    double timeMs;    ///< since devsim started
+    QString text;     ///< request text with its checksum
+    bool checksumOk;
+};
+
+class DevsimProcess
+{
+public:
+    DevsimProcess();
+    ~DevsimProcess();
+    DevsimProcess(const DevsimProcess &) = delete;
+    DevsimProcess &operator=(const DevsimProcess &) = delete;
+
+    /// Starts devsim with the scenario text; false with errorText() on failure.
+    bool start(const QString &scenario);
+    void stop();
+    bool isRunning() const;
+
+    QString slavePath() const { return m_slavePath; }
+    QString errorText() const { return m_error; }
+
+    /// The request frames devsim received so far, in order.
+    QList<DevsimFrame> receivedFrames() const;
+    /// Waits until devsim has logged at least count request frames (it reads the
+    /// line on its own schedule); returns the frames logged by then.
+    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = 3000) const;
+    /// The whole log as devsim wrote it, for failure messages.
+    QString logText() const;
+
+    /// Path of the devsim program of this build.
+    static QString programPath();
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QString m_slavePath;
+    QString m_error;
+    std::optional<QByteArray> m_savedExtraPorts;
+    bool m_extraPortsSet = false;
+};
