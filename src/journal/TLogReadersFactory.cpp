@@ -1,0 +1,26 @@
+#include "TLogReadersFactory.h"
+
+#include "TLogReaderType1.h"
+#include "TLogReaderType2.h"
+
+std::unique_ptr<TCustomLogReader> TLogReadersFactory::CreateReader(int layoutType, chronika::TDataTransfer *transfer,
+                                                                   const QString &dataFolder) const
+{
+    QString folder = dataFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    const QString file = folder + QStringLiteral("EventsType%1.ini").arg(layoutType);
+    switch (layoutType) {
+    case 1:
+        return std::make_unique<TLogReaderType1>(transfer, file);
+    case 2:
+        return std::make_unique<TLogReaderType2>(transfer, file);
+    default:
+        return nullptr;
+    }
+}
+
+QString TLogReadersFactory::NoReaderText(int layoutType)
+{
+    return QStringLiteral("Неизвестный тип журналов: %1").arg(layoutType);
+}
