@@ -240,12 +240,14 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     Line line = makeLine(key + u'=' + oneLine);
     const int at = findKey(target, key);
     if (at >= 0) {
+        // Same key in another spelling at most: the index stays right.
         target.lines[std::size_t(at)] = std::move(line);
-        target.keyIndexValid = false;
         return;
     }
     target.lines.push_back(std::move(line));
-    target.keyIndexValid = false;
+    // Keep a built index up to date, so writing n new keys costs n, not n squared.
+    if (target.keyIndexValid)
+        target.keyIndex.insert(fold(key), int(target.lines.size()) - 1);
 }
 
 void IniDocument::writeInteger(const QString &section, const QString &key, qint64 value)

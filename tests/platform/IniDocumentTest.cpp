@@ -100,6 +100,22 @@ TEST(IniDocument, Writing_OverwritesInPlace_AppendsNewKeysAndSections)
                                            "[three]\r\nn=-5\r\nflag=1\r\noff=0\r\n\r\n"));
 }
 
+TEST(IniDocument, LongSection_LookupsStayRightWhileKeysAreWritten)
+{
+    // Long sections look keys up through an index that writes keep up to date.
+    IniDocument ini;
+    for (int k = 0; k < 100; ++k) {
+        ini.writeInteger("list", QString::number(k), k);
+        ASSERT_EQ(ini.readInteger("list", QString::number(k / 2), -1), k / 2) << k;
+    }
+    ini.writeString("LIST", "7", "seven");
+    ini.writeString("list", "Extra", "x");
+    EXPECT_EQ(ini.readString("list", "7"), QStringLiteral("seven"));
+    EXPECT_EQ(ini.readString("list", "EXTRA"), QStringLiteral("x"));
+    EXPECT_EQ(ini.readInteger("list", "99", -1), 99);
+    EXPECT_EQ(ini.keyNames("list").size(), 101);
+}
+
 TEST(IniDocument, ValueWithLineBreak_StaysOnOneLine)
 {
     IniDocument ini;

@@ -162,3 +162,13 @@ TEST_F(SystemSerialPortTest, LineGone_IsReportedAsPortError)
     EXPECT_TRUE(!errors.isEmpty() || errors.wait(3000));
     EXPECT_FALSE(port.write("\x01" "0100\x05"));
 }
+
+TEST_F(SystemSerialPortTest, EveryMenuRate_OpensThePort)
+{
+    for (const int rate : BaudRates::kUserRates) {
+        SCOPED_TRACE(rate);
+        port.setBaudRate(rate);
+        EXPECT_TRUE(port.open()) << port.errorString().toStdString();
+        EXPECT_TRUE(port.close());
+    }
+}

@@ -1,0 +1,84 @@
+#include "CellPainter.h"
+
+#include "WinColor.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionProgressBar>
+#include <QWidget>
+
+namespace CellPainter {
+
+namespace {
+
+void paintText(QPainter *painter, const QRect &rect, const TMultiCell &cell, const CellLook &look, const QWidget *widget)
+{
+    Q_UNUSED(widget);
+    if (look.text.isEmpty())
+        return;
+    // One call lays the text out once; the clip keeps it inside the cell.
+    painter->setClipRect(rect);
+    painter->setPen(WinColor::toQColor(look.fontColor));
+    painter->drawText(CellLooks::textRect(cell, rect), int(CellLooks::textAlignment(cell)) | Qt::TextSingleLine,
+                      look.text);
+}
+
+void paintProgress(QPainter *painter, const QRect &rect, const TMultiCell &cell, const QWidget *widget)
+{
+    QStyleOptionProgressBar option;
+    option.initFrom(widget);
+    option.rect = rect;
+    option.minimum = cell.MinValue();
+    option.maximum = cell.MaxValue();
+    option.progress = cell.Progress();
+    option.textVisible = false;
+    option.state.setFlag(QStyle::State_Enabled, cell.Enabled());
+    option.state.setFlag(QStyle::State_Horizontal, cell.ProgressOrient() == ProgressOrientation::Horizontal);
+    widget->style()->drawControl(QStyle::CE_ProgressBar, &option, painter, widget);
+}
+
+void paintCheck(QPainter *painter, const QRect &rect, const TMultiCell &cell, const CellLook &look, const QWidget *widget)
+{
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.rect = rect.adjusted(cell.IndentH(), cell.IndentV(), 0, 0);
+    option.text = look.text;
+    option.state.setFlag(QStyle::State_Enabled, cell.Enabled());
+    option.state |= cell.Checked() ? QStyle::State_On : QStyle::State_Off;
+    option.state &= ~QStyle::State_HasFocus;
+    // The caption on the left is the right-to-left layout of a check box.
+    option.direction = cell.CheckAlignment() == CaptionSide::Left ? Qt::RightToLeft : Qt::LeftToRight;
+    option.palette.setColor(QPalette::ButtonText, WinColor::toQColor(look.fontColor));
+    option.palette.setColor(QPalette::WindowText, WinColor::toQColor(look.fontColor));
+    option.palette.setColor(QPalette::Window, WinColor::toQColor(look.brushColor));
+    painter->setClipRect(rect);
+    widget->style()->drawControl(QStyle::CE_CheckBox, &option, painter, widget);
+}
+
+} // namespace
+
+void paint(QPainter *painter, const QRect &rect, const TMultiCell &cell, const CellLook &look, const QWidget *widget)
+{
+    if (rect.isEmpty())
+        return;
+    painter->save();
+    painter->fillRect(rect, WinColor::toQColor(look.brushColor));
+    switch (look.content) {
+    case CellLook::Content::Text: paintText(painter, rect, cell, look, widget); break;
+    case CellLook::Content::Progress: paintProgress(painter, rect, cell, widget); break;
+    case CellLook::Content::Check: paintCheck(painter, rect, cell, look, widget); break;
+    }
+    if (look.focusRect) {
+        painter->setClipping(false);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(widget);
+        focus.rect = rect.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = WinColor::toQColor(look.brushColor);
+        widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+}
+
+} // namespace CellPainter

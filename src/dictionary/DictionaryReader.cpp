@@ -1,0 +1,180 @@
+#include "DictionaryReader.h"
+
+#include "DictionaryConstants.h"
+#include "DictionaryInfoTexts.h"
+#include "NumberText.h"
+#include "TDictionary.h"
+
+#include <algorithm>
+
+namespace DictionaryReader {
+
+namespace {
+
+/// A number key that holds something else; ends the read.
+struct ConversionError
+{
+    QString section;
+    QString key;
+    QString text;
+};
+
+QString sectionName(quint16 indexNumber)
+{
+    return NumberText::hexText(indexNumber);
+}
+
+QString subSectionName(const QString &objectSection, int subIndex)
+{
+    return objectSection + QStringLiteral("sub") + NumberText::hexText(quint64(subIndex));
+}
+
+class ElementReader
+{
+public:
+    ElementReader(const IniDocument &document, QString section)
+        : m_document(document)
+        , m_section(std::move(section))
+        , m_sectionExists(document.sectionExists(m_section))
+    {
+    }
+
+    QString text(const char *key, const QString &defaultValue = {}) const
+    {
+        // A list may name objects that have no section: every key takes its default.
+        if (!m_sectionExists)
+            return defaultValue;
+        return m_document.readString(m_section, QLatin1String(key), defaultValue);
+    }
+
+    /// A number the read cannot go on without: "abc" or an empty text is an error.
+    int integer(const char *key, const char *defaultValue) const
+    {
+        const QString found = text(key, QLatin1String(defaultValue));
+        const auto value = NumberText::parseInt32(found);
+        if (!value)
+            throw ConversionError{m_section, QLatin1String(key), found};
+        return *value;
+    }
+
+    /// Reads the keys in the order the setters need: data type, then limits, then default.
+    void readInto(TElement &element) const
+    {
+        element.ParameterName = text("ParameterName");
+        if (element.ElementKind == Dictionary::kObjectElement)
+            element.UserText = text("UserText");
+        element.ObjectType = quint8(integer("ObjectType", "0"));
+        element.SetDataType(quint8(integer("DataType", "0")));
+        element.AccessType = TElement::TextToAccessType(text("AccessType", QStringLiteral("0")));
+        element.SetLowLimit(text("LowLimit"));
+        element.SetHighLimit(text("HighLimit"));
+        element.SetDefaultValue(text("DefaultValue"));
+        element.ParameterValue = text("ParameterValue", element.DefaultValue);
+        element.PDOMapping = qint8(integer("PDOMapping", "-1"));
+        element.Denotation = text("Denotation");
+        element.Hidden = m_sectionExists && m_document.readBool(m_section, QStringLiteral("Hidden"), false);
+        element.Changed = true;
+    }
+
+private:
+    const IniDocument &m_document;
+    QString m_section;
+    bool m_sectionExists;
+};
+
+void readInfoTexts(const IniDocument &document, TDictionary &dictionary)
+{
+    for (const DictionaryInfoText &info : dictionaryInfoTexts()) {
+        // A file without a node name is named after its product.
+        const QString defaultValue = info.field == &TDictionary::NodeName ? dictionary.ProductName : QString();
+        dictionary.*info.field = document.readString(QLatin1String(info.section), QLatin1String(info.key), defaultValue);
+    }
+}
+
+int listCount(const IniDocument &document, const QString &section, const QString &key)
+{
+    return std::clamp(document.readInteger(section, key, 0), 0, kMaxListEntries);
+}
+
+void readComments(const IniDocument &document, TDictionary &dictionary)
+{
+    const QString section = QStringLiteral("Comments");
+    const int lines = listCount(document, section, QStringLiteral("Lines"));
+    dictionary.Comments.clear();
+    dictionary.Comments.reserve(lines);
+    for (int line = 1; line <= lines; ++line)
+        dictionary.Comments.append(document.readString(section, QStringLiteral("Line%1").arg(line)));
+}
+
+void readSubIndices(const IniDocument &document, const QString &objectSection, TIndex &index)
+{
+    // SubNumber counts sections, not the highest number: gaps are skipped, and what
+    // lies beyond the count (the designer's own sub-indices of a node file) is not read.
+    const int wanted = document.readInteger(objectSection, QStringLiteral("SubNumber"), 0);
+    int found = 0;
+    for (int subIndex = 0; found < wanted && subIndex < kSubIndexLimit; ++subIndex) {
+        const QString section = subSectionName(objectSection, subIndex);
+        if (!document.sectionExists(section))
+            continue;
+        ++found;
+        ElementReader(document, section).readInto(*index.AddSub(quint8(subIndex)));
+    }
+}
+
+void readObject(const IniDocument &document, TDictionary &dictionary, quint16 indexNumber, quint8 category)
+{
+    TIndex *index = dictionary.AddIndex(indexNumber, category);
+    const QString section = sectionName(indexNumber);
+    ElementReader reader(document, section);
+    reader.readInto(*index);
+    index->ClearSubs();
+
+    if (index->DataType == Dictionary::kArgTableDataType) {
+        // The table's entries come from the formulas or the device, never from the file.
+        dictionary.ArgTable.IndexNumber = indexNumber;
+        if (!index->HighLimit.isEmpty())
+            dictionary.ArgTable.SetSize(reader.integer("HighLimit", "0"));
+        dictionary.ArgTable.Clear();
+    } else if (index->DataType == Dictionary::kFormulaDataType) {
+        dictionary.HasFormulas = true;
+    }
+    readSubIndices(document, section, *index);
+}
+
+void readObjects(const IniDocument &document, TDictionary &dictionary)
+{
+    for (int category = 0; category < Dictionary::kCategoryCount; ++category) {
+        const QString list = QLatin1String(Dictionary::kCategorySections[std::size_t(category)]);
+        const ElementReader entries(document, list);
+        const int count = listCount(document, list, QStringLiteral("SupportedObjects"));
+        for (int entry = 1; entry <= count; ++entry) {
+            const QByteArray key = QByteArray::number(entry);
+            const quint16 indexNumber = quint16(entries.integer(key.constData(), "0"));
+            readObject(document, dictionary, indexNumber, quint8(category));
+        }
+    }
+}
+
+} // namespace
+
+Result<void> read(const IniDocument &document, TDictionary &dictionary)
+{
+    dictionary.HasFormulas = false;
+    readInfoTexts(document, dictionary);
+    readComments(document, dictionary);
+    dictionary.ClearIndices();
+    try {
+        readObjects(document, dictionary);
+    } catch (const ConversionError &error) {
+        return Result<void>::failure(QStringLiteral("'%1' is not a valid integer value").arg(error.text),
+                                     QStringLiteral("[%1] %2").arg(error.section, error.key));
+    }
+    return Result<void>::success();
+}
+
+Result<void> readText(const QString &text, TDictionary &dictionary)
+{
+    return read(IniDocument::fromText(text), dictionary);
+}
+
+} // namespace DictionaryReader

@@ -1,0 +1,20 @@
+#pragma once
+// Writes a dictionary into an ini document that holds the file's content so far.
+
+#include "IniDocument.h"
+
+#include <QDateTime>
+
+class TDictionary;
+
+namespace DictionaryWriter {
+
+/// Writes every section the dictionary owns into the document, keys in a fixed
+/// order: numbers normalised ("0x7", "0x0007", decimal limits), texts only when not
+/// empty. A key the dictionary now holds empty, false or unset is removed from its
+/// section; sections and keys the dictionary does not know stay as they are.
+/// `fileName` is the name without folder that [FileInfo] records; `now` stamps the
+/// creation and modification time ("09:05AM", "03-07-2011").
+void write(const TDictionary &dictionary, IniDocument &document, const QString &fileName, const QDateTime &now);
+
+} // namespace DictionaryWriter

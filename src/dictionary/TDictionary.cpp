@@ -1,0 +1,136 @@
+#include "TDictionary.h"
+
+#include "DictionaryClock.h"
+#include "DictionaryInfoTexts.h"
+#include "DictionaryReader.h"
+#include "DictionaryWriter.h"
+#include "Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo left(a);
+    const QFileInfo right(b);
+    if (left.exists() && right.exists())
+        return left.canonicalFilePath() == right.canonicalFilePath();
+    return left.absoluteFilePath() == right.absoluteFilePath();
+}
+
+} // namespace
+
+TDictionary::TDictionary() = default;
+TDictionary::~TDictionary() = default;
+TDictionary::TDictionary(TDictionary &&) noexcept = default;
+TDictionary &TDictionary::operator=(TDictionary &&) noexcept = default;
+
+Result<void> TDictionary::LoadFromFile(const QString &fileName)
+{
+    QString path = fileName;
+    if (!Paths::fileExists(path)) {
+        path = Paths::executableFolder() + fileName;
+        if (!Paths::fileExists(path))
+            return Result<void>::failure(QStringLiteral("file not found"), fileName);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<void>::failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), path);
+    IniDocument content = IniDocument::fromBytes(file.readAll());
+
+    // Read into a fresh dictionary, so a file broken half-way leaves nothing half
+    // loaded that a later save would write over a good file. Only a table object in
+    // the file changes the argument table.
+    TDictionary loaded;
+    loaded.ArgTable = ArgTable;
+    const Result<void> read = DictionaryReader::read(content, loaded);
+    if (!read)
+        return Result<void>::failure(read.error().message, path + QStringLiteral(" ") + read.error().where);
+    loaded.m_sourceFile = path;
+    loaded.m_sourceContent = std::move(content);
+    *this = std::move(loaded);
+    return Result<void>::success();
+}
+
+IniDocument TDictionary::contentToSaveOver(const QString &fileName) const
+{
+    if (m_sourceFile.isEmpty())
+        return {};
+    // Over its own file the save keeps what is there now, as the designer relies on;
+    // any other file is replaced by this dictionary's own file, not merged with it.
+    if (sameFile(fileName, m_sourceFile) && Paths::fileExists(fileName)) {
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly))
+            return IniDocument::fromBytes(file.readAll());
+    }
+    return m_sourceContent;
+}
+
+bool TDictionary::SaveToFile(const QString &fileName)
+{
+    IniDocument content = contentToSaveOver(fileName);
+    DictionaryWriter::write(*this, content, Paths::fileNamePart(fileName), DictionaryClock::now());
+    content.saveToFile(fileName);
+    m_sourceFile = fileName;
+    m_sourceContent = std::move(content);
+    return true;
+}
+
+void TDictionary::Assign(const TDictionary &source)
+{
+    if (&source == this)
+        return;
+    ArgTable.Assign(source.ArgTable);
+    HasFormulas = source.HasFormulas;
+    for (const DictionaryInfoText &text : dictionaryInfoTexts())
+        this->*text.field = source.*text.field;
+    Comments = source.Comments;
+    ClearIndices();
+    for (const auto &sourceIndex : source.Indices) {
+        TIndex *index = AddIndex(sourceIndex->IndexNumber, sourceIndex->Category);
+        index->Assign(*sourceIndex);
+        for (const auto &sourceSub : sourceIndex->Subs)
+            index->AddSub(sourceSub->SubIndex)->Assign(*sourceSub);
+    }
+    m_sourceFile = source.m_sourceFile;
+    m_sourceContent = source.m_sourceContent;
+}
+
+TIndex *TDictionary::FindIndex(quint16 indexNumber) const
+{
+    auto found = std::find_if(Indices.begin(), Indices.end(),
+                              [indexNumber](const auto &index) { return index->IndexNumber == indexNumber; });
+    return found == Indices.end() ? nullptr : found->get();
+}
+
+TIndex *TDictionary::GetIndex(int position) const
+{
+    Q_ASSERT_X(position >= 0 && position < IndexCount(), "TDictionary::GetIndex", "position out of range");
+    return Indices[std::size_t(position)].get();
+}
+
+int TDictionary::IndexCount() const
+{
+    return int(Indices.size());
+}
+
+quint16 TDictionary::CountByCategory(quint8 category) const
+{
+    return quint16(std::count_if(Indices.begin(), Indices.end(),
+                                 [category](const auto &index) { return index->Category == category; }));
+}
+
+TIndex *TDictionary::AddIndex(quint16 indexNumber, quint8 category)
+{
+    Indices.push_back(std::make_unique<TIndex>(indexNumber, category));
+    return Indices.back().get();
+}
+
+void TDictionary::ClearIndices()
+{
+    Indices.clear();
+}

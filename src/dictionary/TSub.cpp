@@ -1,0 +1,12 @@
+#include "TSub.h"
+
+#include "DictionaryConstants.h"
+
+TSub::TSub(quint8 subIndex, quint16 parentIndex)
+    : TElement(Dictionary::kSubIndexElement)
+    , SubIndex(subIndex)
+    , ParentIndex(parentIndex)
+{
+}
+
+TSub::~TSub() = default;
