@@ -6,8 +6,11 @@
 std::unique_ptr<TCustomLogReader> TLogReadersFactory::CreateReader(int layoutType, chronika::TDataTransfer *transfer,
                                                                    const QString &dataFolder) const
 {
+    // A data folder may end in "\" (a Windows-style command line) or in no separator.
     QString folder = dataFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+    if (folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString file = folder + QStringLiteral("EventsType%1.ini").arg(layoutType);
     switch (layoutType) {

@@ -92,6 +92,11 @@ TEST_F(EventTableTest, Factory_MakesTheReaderOfEachLayoutWithItsOwnTable)
     EXPECT_EQ(first->FindEvent(QStringLiteral("01"))->Text, QStringLiteral("Один"));
     EXPECT_EQ(second->FindEvent(QStringLiteral("01"))->Text, QStringLiteral("Два"));
     EXPECT_EQ(first->GetFireCapacity(), 500);
+    // The folder may end in "/" or "\\" as well as in no separator.
+    for (const QString &dataFolder : {folder.path() + "/", folder.path() + "\\"}) {
+        const auto again = TLogReadersFactory().CreateReader(1, nullptr, dataFolder);
+        EXPECT_EQ(again->Events->Count(), 1) << dataFolder.toStdString();
+    }
     EXPECT_EQ(second->GetFireCapacity(), 16380);
 
     for (int layout : {0, 3, -1}) {

@@ -90,6 +90,16 @@ TEST(JournalRequests, RequestTexts)
     EXPECT_EQ(requests.size(), 3);
 }
 
+TEST(JournalRequests, LinkMakesFiveAttemptsOfTwoSeconds)
+{
+    FakeSerialPort port;
+    SerialCapture capture(&port);
+    const TDataTransfer transfer(&capture);
+    EXPECT_EQ(transfer.Connection->Attempts, 5);
+    EXPECT_EQ(transfer.Connection->Timeout, 2000);
+    EXPECT_EQ(transfer.Ctrlr | transfer.Bus | transfer.Node, 0);
+}
+
 TEST(JournalRequests, ParseReply)
 {
     const struct
