@@ -237,8 +237,8 @@ ZipExtractor::Run::ReadOutcome ZipExtractor::Run::copyEntry(zip_uint64_t index, 
                                 : zip_fopen_index(m_archive, index, 0));
     if (!file) {
         zip_error_t *error = zip_get_error(m_archive);
-        failure = zipErrorText(error);
         const bool wrong = encrypted && meansWrongPassword(zip_error_code_zip(error));
+        failure = wrong ? zipErrorText(ZIP_ER_WRONGPASSWD) : zipErrorText(error);
         zip_error_clear(m_archive);
         return wrong ? ReadOutcome::WrongPassword : ReadOutcome::Failed;
     }
@@ -247,9 +247,14 @@ ZipExtractor::Run::ReadOutcome ZipExtractor::Run::copyEntry(zip_uint64_t index, 
         const zip_int64_t read = zip_fread(file.get(), buffer.get(), kChunkSize);
         if (read < 0) {
             zip_error_t *error = zip_file_get_error(file.get());
+            // Garbage from a wrong password that passed the header check is reported
+            // as what it is, a wrong password, not as a broken archive.
+            if (encrypted && meansWrongPassword(zip_error_code_zip(error))) {
+                failure = zipErrorText(ZIP_ER_WRONGPASSWD);
+                return ReadOutcome::WrongPassword;
+            }
             failure = zipErrorText(error);
-            return encrypted && meansWrongPassword(zip_error_code_zip(error)) ? ReadOutcome::WrongPassword
-                                                                               : ReadOutcome::Failed;
+            return ReadOutcome::Failed;
         }
         if (read == 0)
             return ReadOutcome::Done;
