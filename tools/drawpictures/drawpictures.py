@@ -6,9 +6,10 @@ made them and can make them again after a change of the drawings below:
 
     tools/drawpictures/drawpictures.py data/pictures
 
-Device pictures are 32 x 32 on a white background: the build turns each into the
-floor-plan bitmap of its IconIndex (white, the colour of the bottom-left pixel, is
-drawn transparent) and into the 32 x 32 and 16 x 16 icons. The file name starts with
+Device pictures are 32 x 32 on a transparent background: the build turns each into
+the floor-plan bitmap of its IconIndex (the background becomes white, the colour of
+the bottom-left pixel, which the plans leave out) and into the 32 x 32 and 16 x 16
+icons. The file name starts with
 the IconIndex in two digits, so that the folder listing order gives the index.
 State icons are 10 x 10 with a transparent background: Test, Addressing, Disconnect.
 """
@@ -18,8 +19,7 @@ import os
 import sys
 
 PALETTE = {
-    ".": "#FFFFFF",  # background (transparent on plans)
-    " ": "None",     # transparent in icons
+    ".": "None",     # background: transparent in the icons, white in the bitmaps
     "k": "#202020",  # outline
     "g": "#A0A0A0",  # grey body
     "l": "#D8D8D8",  # light grey
@@ -159,7 +159,7 @@ def io_unit(mark):
 
 
 def state_test():
-    c = Canvas(10, " ")
+    c = Canvas(10, ".")
     c.disc(5, 5, 5, "b", "k")
     c.rect(3, 2, 6, 2, "w")
     c.rect(4, 3, 5, 7, "w")
@@ -167,7 +167,7 @@ def state_test():
 
 
 def state_addressing():
-    c = Canvas(10, " ")
+    c = Canvas(10, ".")
     c.disc(5, 5, 5, "G", "k")
     c.line(2, 8, 4, 2, "w")
     c.line(5, 2, 7, 8, "w")
@@ -176,7 +176,7 @@ def state_addressing():
 
 
 def state_disconnect():
-    c = Canvas(10, " ")
+    c = Canvas(10, ".")
     c.disc(5, 5, 5, "g", "k")
     c.line(2, 2, 7, 7, "r")
     c.line(7, 2, 2, 7, "r")
