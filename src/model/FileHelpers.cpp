@@ -33,6 +33,11 @@ void setTimeStampClock(TimeStampClock newClock)
     stampClock() = std::move(newClock);
 }
 
+void waitTimeStampTick()
+{
+    stampClock().wait();
+}
+
 void resetTimeStampClock()
 {
     stampClock() = defaultClock();

@@ -40,6 +40,8 @@ struct TimeStampClock
     std::function<void()> wait;
 };
 void setTimeStampClock(TimeStampClock clock);
+/// The 10 ms wait alone, for creators that wait on top of MakeTimeStampName.
+void waitTimeStampTick();
 void resetTimeStampClock();
 
 /// How many times a creator tries new time-stamp names before it gives up.

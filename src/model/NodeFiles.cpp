@@ -1,0 +1,39 @@
+#include "NodeFiles.h"
+
+#include "FileHelpers.h"
+#include "Paths.h"
+#include "SystemError.h"
+
+#include <QFileInfo>
+
+namespace NodeFiles {
+
+QString templatesFolder()
+{
+    return Paths::workingFolder() + QStringLiteral("Templates/");
+}
+
+QString directoryPath(const QString &nodeDir)
+{
+    return Paths::joinStoredPath(Paths::workingFolder(), nodeDir);
+}
+
+bool isNodeDir(const QString &nodeDir)
+{
+    if (!nodeDir.endsWith(u'\\'))
+        return false;
+    const QString name = nodeDir.chopped(1);
+    return name.startsWith(QStringLiteral("System_")) && Paths::isPlainFileName(name);
+}
+
+QString newNodeFilePath(const QString &folderPath)
+{
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QString path = folderPath + MakeTimeStampName() + QStringLiteral(".ini");
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    throw SystemError(QStringLiteral("Невозможно создать файл узла в %1").arg(folderPath));
+}
+
+} // namespace NodeFiles

@@ -1,0 +1,6 @@
+#include "TDetectorState.h"
+
+TDetectorState::TDetectorState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
+{
+    addUnitItems();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The states of an addressable detector.
+
+#include "TStateContainer.h"
+
+class TDetectorState : public TStateContainer
+{
+public:
+    TDetectorState(TAddrNode *owner, const QString &name);
+};

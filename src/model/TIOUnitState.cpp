@@ -1,0 +1,6 @@
+#include "TIOUnitState.h"
+
+TIOUnitState::TIOUnitState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
+{
+    addUnitItems();
+}

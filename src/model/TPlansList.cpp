@@ -1,0 +1,3 @@
+#include "TPlansList.h"
+
+TPlansList *PlansList = nullptr;
