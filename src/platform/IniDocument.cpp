@@ -37,11 +37,14 @@ void IniDocument::parse(const QString &text)
     Section *current = nullptr;
     qsizetype start = 0;
     while (start <= text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
+        // Lines end at CR LF, LF or a lone CR, as Windows splits a text file.
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
         QStringView line = NumberText::trimmedControl(QStringView(text).mid(start, end - start));
         start = end + 1;
+        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
+            ++start;
         if (line.isEmpty() || line.front() == u';')
             continue;
         if (line.front() == u'[' && line.back() == u']') {

@@ -148,13 +148,15 @@ TEST(IniDocument, LineEndingsBomAndStrayLines)
                              "  b=2  \r\n"
                              "\r\n"
                              "; comment\n"
-                             "c=3";
+                             "c=3\r"
+                             "d=4";
     const IniDocument ini = IniDocument::fromBytes(bytes);
     EXPECT_EQ(ini.sectionNames(), QStringList({"s"}));
     EXPECT_EQ(ini.readString("s", "a"), QStringLiteral("1"));
     EXPECT_EQ(ini.readString("s", "b"), QStringLiteral("2"));
     EXPECT_EQ(ini.readString("s", "c"), QStringLiteral("3"));
-    EXPECT_EQ(ini.toBytes(), QByteArray("[s]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"));
+    EXPECT_EQ(ini.readString("s", "c"), QStringLiteral("3")); // a lone CR ends a line too
+    EXPECT_EQ(ini.toBytes(), QByteArray("[s]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\n\r\n"));
 }
 
 TEST(IniDocument, SaveToFile_WritesCp1251AndRaisesOnFailure)

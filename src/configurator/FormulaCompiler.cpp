@@ -1,0 +1,138 @@
+#include "FormulaCompiler.h"
+
+#include "ArgumentCodec.h"
+#include "DictionaryConstants.h"
+#include "FormulaLexer.h"
+#include "FormulaParser.h"
+#include "FormulaText.h"
+#include "TDictionary.h"
+
+#include <set>
+
+FormulaCompiler::FormulaCompiler(TDictionary &dictionary, ArgumentCodec &codec, RunControl *run)
+    : m_dictionary(dictionary), m_codec(codec), m_run(run)
+{
+}
+
+void FormulaCompiler::releaseArguments(const FormulaTokenList &tokens)
+{
+    TArgTable &table = m_dictionary.ArgTable;
+    for (const quint16 token : tokens) {
+        if (token == FormulaToken::End)
+            break;
+        const auto slot = FormulaToken::slotOf(token);
+        if (slot && *slot < table.EntryCount())
+            table.ReleaseArgument(*slot);
+    }
+}
+
+CompileResult FormulaCompiler::Compile(TElement &element, const QString &editorText, bool rebuild)
+{
+    CompileResult result;
+    if (!element.Changed) {
+        result.ok = true;
+        result.text = editorText;
+        return result;
+    }
+    element.ParameterValue = editorText;
+
+    TArgTable &table = m_dictionary.ArgTable;
+    const TArgTable before = table;
+    if (!rebuild)
+        releaseArguments(element.Tokens);
+
+    const TokenizedFormula tokenized = Tokenize(editorText);
+    result.text = tokenized.text;
+    result.words = tokenized.tokens;
+
+    FormulaParser parser([this](const QString &word, QString &code) { return m_codec.ArgumentTextToCode(word, code); },
+                         [&table](const QString &code) -> std::optional<int> {
+                             int slot = 0;
+                             if (!table.AddArgument(code, slot))
+                                 return std::nullopt;
+                             return slot;
+                         });
+    const ParseResult parsed = parser.Parse(tokenized.tokens, element.MaxValue);
+    if (parsed.tableFull)
+        reportRunFailure(m_run, QStringLiteral("Превышено максимальное количество аргументов"), rcArgumentsError);
+
+    QString rebuilt;
+    if (parsed.ok && TokensToText(parsed.tokens, rebuilt)) {
+        element.Tokens = parsed.tokens;
+        result.ok = true;
+        result.text = rebuilt.trimmed();
+        element.ParameterValue = result.text;
+        element.Changed = false;
+        placeConstantZeroLast(element);
+        return result;
+    }
+
+    table = before;
+    result.expected = parsed.expected;
+    result.errorIndex = parsed.errorIndex;
+    return result;
+}
+
+void FormulaCompiler::placeConstantZeroLast(TElement &compiled)
+{
+    TArgTable &table = m_dictionary.ArgTable;
+    int zero = -1;
+    int last = -1;
+    for (int slot = 0; slot < table.EntryCount(); ++slot) {
+        const TArgTable::TArgument entry = table.GetArgument(slot);
+        if (entry.UseCount <= 0)
+            continue;
+        last = slot;
+        if (TArgTable::IsFree(entry.Text))
+            zero = slot;
+    }
+    if (zero < 0 || last <= zero)
+        return;
+
+    const TArgTable::TArgument constant = table.GetArgument(zero);
+    const TArgTable::TArgument moved = table.GetArgument(last);
+    table.SetArgumentText(zero, moved.Text);
+    table.SetArgumentUseCount(zero, moved.UseCount);
+    table.SetArgumentValue(zero, moved.Value);
+    table.SetArgumentText(last, constant.Text);
+    table.SetArgumentUseCount(last, constant.UseCount);
+    table.SetArgumentValue(last, constant.Value);
+
+    const quint16 zeroToken = quint16(FormulaToken::ArgumentBase + zero);
+    const quint16 lastToken = quint16(FormulaToken::ArgumentBase + last);
+    std::set<TElement *> formulas{&compiled};
+    for (const auto &index : m_dictionary.Indices)
+        if (index->DataType == Dictionary::kFormulaDataType)
+            formulas.insert(index.get());
+    for (TElement *formula : formulas)
+        for (quint16 &token : formula->Tokens) {
+            if (token == zeroToken)
+                token = lastToken;
+            else if (token == lastToken)
+                token = zeroToken;
+        }
+}
+
+bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, QString &text) const
+{
+    const TArgTable &table = m_dictionary.ArgTable;
+    return ::TokensToText(
+        tokens, text,
+        [&table](int slot) -> std::optional<QString> {
+            if (slot >= table.EntryCount())
+                return std::nullopt;
+            return table.GetArgument(slot).Text;
+        },
+        [this](const QString &code, QString &argument) { return m_codec.ArgumentCodeToText(code, argument); });
+}
+
+Result<bool> FormulaCompiler::Evaluate(const FormulaTokenList &tokens) const
+{
+    const TArgTable &table = m_dictionary.ArgTable;
+    return ::Evaluate(tokens, [&table](int slot) -> std::optional<SlotContent> {
+        if (slot >= table.EntryCount())
+            return std::nullopt;
+        const TArgTable::TArgument entry = table.GetArgument(slot);
+        return SlotContent{entry.Text, entry.Value};
+    });
+}

@@ -1,0 +1,16 @@
+#pragma once
+// How the configurator's core tells the run about a failure it must not hide: an
+// error box for the user unless the run suppresses messages (a batch run), and the
+// program's result code.
+
+#include <QString>
+
+class RunControl;
+
+/// Result codes that the argument database and the formula compiler set.
+inline constexpr int rcDatabaseError = 6;
+inline constexpr int rcArgumentsError = 7;
+
+/// Shows text as an error box (not when the run suppresses messages) and sets the
+/// result code. Without a run control the box is shown and no code is kept.
+void reportRunFailure(RunControl *run, const QString &text, int returnCode);

@@ -1,0 +1,68 @@
+#pragma once
+// The argument database: device types, their index ranges and their states, which the
+// formula language names its operands by. Read-only; one query in flight at a time:
+// every query replaces the rows of the previous one, and field reads refer to the
+// current row of the most recent query.
+//
+// An SQLite file is opened read-only; a Jet (Access) file is copied table by table
+// into an in-memory SQLite database and the same statements run there. Text from
+// formulas, codes or the database itself enters a statement only as a bound parameter;
+// a table name is first matched against the tables that exist.
+
+#include "RunFailure.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+class RunControl;
+struct sqlite3;
+
+class TDataBase
+{
+public:
+    explicit TDataBase(QString path, RunControl *run = nullptr);
+    ~TDataBase();
+    TDataBase(const TDataBase &) = delete;
+    TDataBase &operator=(const TDataBase &) = delete;
+
+    /// Opens the file at the path; false when it is missing, unreadable or of no known form.
+    bool Connect();
+    bool Disconnect();
+
+    /// Runs a select. "{table}" in the statement stands for `table`, which must name an
+    /// existing table (matched ignoring letter case). On any error shows
+    /// "Ошибка чтения базы данных" (not in a batch run), sets the result code 6, leaves no
+    /// rows and returns false.
+    bool Query(const QString &statement, const QVariantList &parameters = {}, const QString &table = {});
+    int RecordCount() const;
+    /// The named column (ignoring letter case) of the current row; empty or 0 past the
+    /// last row, for a missing column or a NULL.
+    QString FieldAsString(const QString &column) const;
+    int FieldAsInteger(const QString &column) const;
+    void Next();
+    /// Whether the table's column test returns a column of that name. A missing table
+    /// is a failed query (box, result code) and gives false.
+    bool HasColumn(const QString &column, const QString &table);
+
+    /// Names of the tables of the open database, in SQLite's catalogue order.
+    QStringList tableNames() const;
+    /// The driver message of a failed query or connection; empty after a query that ran.
+    QString lastError() const { return m_lastError; }
+
+private:
+    int columnIndex(const QString &column) const;
+    QVariant field(const QString &column) const;
+    bool fail(const QString &message);
+
+    QString m_path;
+    RunControl *m_run = nullptr;
+    sqlite3 *m_connection = nullptr;
+    QStringList m_columns;
+    std::vector<QVariantList> m_rows;
+    qsizetype m_current = 0;
+    QString m_lastError;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The run as the tests see it: a quiet flag, the result code the core set, and the
+// boxes it showed (a recording dialog service is installed for the object's life).
+
+#include "DialogService.h"
+#include "RunControl.h"
+
+#include <memory>
+
+class RecordedRun : public RunControl
+{
+public:
+    RecordedRun()
+    {
+        auto dialogs = std::make_unique<RecordingDialogService>();
+        m_dialogs = dialogs.get();
+        m_previous = DialogService::install(std::move(dialogs));
+    }
+    ~RecordedRun() override { DialogService::install(std::move(m_previous)); }
+    RecordedRun(const RecordedRun &) = delete;
+    RecordedRun &operator=(const RecordedRun &) = delete;
+
+    bool quiet = false;
+    int returnCode = 0;
+
+    bool suppressesMessages() const override { return quiet; }
+    void setReturnCode(int code) override { returnCode = code; }
+    const std::vector<RecordingDialogService::Shown> &boxes() const { return m_dialogs->shown; }
+
+private:
+    RecordingDialogService *m_dialogs = nullptr;
+    std::unique_ptr<DialogService> m_previous;
+};
