@@ -127,7 +127,7 @@ TEST_F(ArgumentDataTest, EveryTypeAndStateOfEachDatabaseConvertsToItsOwnCodeAndB
                 ASSERT_TRUE(codec.ArgumentTextToCode(text, code)) << qPrintable(text);
                 EXPECT_EQ(code.left(2).toInt(nullptr, 16), typeNumber) << qPrintable(text);
                 EXPECT_TRUE(codec.ArgumentCodeToText(code, back)) << qPrintable(text) << " " << qPrintable(code);
-                EXPECT_EQ(back, text) << qPrintable(code);
+                EXPECT_EQ(back.toStdString(), text.toStdString()) << qPrintable(code);
             }
         }
         EXPECT_EQ(run.returnCode, 0);
