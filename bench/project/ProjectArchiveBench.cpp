@@ -1,0 +1,169 @@
+// Saving and opening a project of 20,000 node files, with and without a password,
+// against Info-ZIP's zip and unzip on the same folder. Compare the real times of
+// Pack with InfoZipPack and Extract with InfoZipUnpack.
+#include "ZipExtractor.h"
+#include "ZipWriter.h"
+
+#include "Cp1251Codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kControllers = 10;
+constexpr int kNodesPerController = 2000;
+
+// A node file the size and shape of a device's object dictionary file.
+QByteArray nodeFile(int controller, int node)
+{
+    QByteArray text = "[FileInfo]\r\nFileName=" + QByteArray::number(node) + ".ini\r\nFileVersion=1\r\n\r\n";
+    text += "[3000]\r\nSubNumber=6\r\nParameterName=Node\r\nObjectType=0x9\r\n\r\n";
+    for (int sub = 0; sub < 11; ++sub)
+        text += "[3000sub" + QByteArray::number(sub, 16).toUpper() + "]\r\nParameterName=Info " + QByteArray::number(sub)
+                + "\r\nObjectType=0x7\r\nDataType=0x0007\r\nAccessType=rw\r\nDefaultValue=0\r\nParameterValue="
+                + QByteArray::number(controller * 100000 + node * 11 + sub) + "\r\n\r\n";
+    text += "[3001]\r\nParameterName=Name\r\nDataType=0x0009\r\nParameterValue=\xC4\xE0\xF2\xF7\xE8\xEA "
+            + QByteArray::number(node) + "\r\n\r\n";
+    return text;
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        project = folder.filePath("tmpprjct");
+        for (int c = 0; c < kControllers; ++c) {
+            const QString system = project + QStringLiteral("/System_%1").arg(c);
+            QDir().mkpath(system);
+            for (int n = 0; n < kNodesPerController; ++n) {
+                QFile file(system + QStringLiteral("/%1.ini").arg(n));
+                file.open(QIODevice::WriteOnly);
+                file.write(nodeFile(c, n));
+            }
+        }
+        QFile ini(project + "/project.ini");
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[Network]\r\nName=Bench\r\n");
+    }
+
+    QTemporaryDir folder;
+    QString project;
+};
+
+Fixture &fixture()
+{
+    static Fixture instance;
+    return instance;
+}
+
+const QString kPassword = QStringLiteral("пароль");
+
+int run(const QString &cwd, std::vector<std::string> arguments)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(QFile::encodeName(cwd).constData()) != 0)
+            ::_exit(127);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        std::vector<char *> argv;
+        for (std::string &argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+QString archivePath(bool password, bool infoZip)
+{
+    return fixture().folder.filePath(QStringLiteral("%1-%2.zip").arg(infoZip ? "infozip" : "ours").arg(password));
+}
+
+void Pack(benchmark::State &state)
+{
+    const bool password = state.range(0);
+    ZipWriter writer;
+    writer.setPassword(password ? kPassword : QString());
+    for (auto _ : state)
+        if (!writer.packFolder(fixture().project, archivePath(password, false)).ok())
+            state.SkipWithError("pack failed");
+}
+
+void InfoZipPack(benchmark::State &state)
+{
+    const bool password = state.range(0);
+    const std::string archive = archivePath(password, true).toStdString();
+    for (auto _ : state) {
+        QFile::remove(QString::fromStdString(archive));
+        std::vector<std::string> arguments{"zip", "-q", "-r"};
+        if (password)
+            arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
+        arguments.insert(arguments.end(), {archive, "."});
+        if (run(fixture().project, arguments) != 0)
+            state.SkipWithError("zip failed");
+    }
+}
+
+void Extract(benchmark::State &state)
+{
+    const bool password = state.range(0);
+    const QString archive = archivePath(password, false);
+    ZipWriter writer;
+    writer.setPassword(password ? kPassword : QString());
+    writer.packFolder(fixture().project, archive);
+    const QString target = fixture().folder.filePath("extracted");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        state.ResumeTiming();
+        ZipExtractor extractor;
+        extractor.setPassword(password ? kPassword : QString());
+        if (!extractor.extractAll(archive, target).ok())
+            state.SkipWithError("extract failed");
+    }
+}
+
+void InfoZipUnpack(benchmark::State &state)
+{
+    const bool password = state.range(0);
+    const QString archive = archivePath(password, false);
+    ZipWriter writer;
+    writer.setPassword(password ? kPassword : QString());
+    writer.packFolder(fixture().project, archive);
+    const QString target = fixture().folder.filePath("extracted");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        state.ResumeTiming();
+        std::vector<std::string> arguments{"unzip", "-q"};
+        if (password)
+            arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
+        arguments.insert(arguments.end(), {archive.toStdString(), "-d", target.toStdString()});
+        if (run(fixture().folder.path(), arguments) != 0)
+            state.SkipWithError("unzip failed");
+    }
+}
+
+} // namespace
+
+BENCHMARK(Pack)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(InfoZipPack)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Extract)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(InfoZipUnpack)->ArgName("password")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,0 +1,93 @@
+#pragma once
+// The open project. It lives unpacked in the working folder "tmpprjct/" beside the
+// program; the project file the user opens and saves is a zip archive of that
+// folder, optionally protected by a password. A new project is unpacked from
+// "templates.zip" beside the program.
+//
+// project.ini, the table of contents written at every save:
+//   [Network]   Name=Сеть  Controller_1=System_2026121318475012\  ...
+//   [Plans]     Plan_1=2026121318480077.ini  ...   (only when there are plans)
+//   [Messages]  Fire=... Attention=... Failure=... Loss=... ConnLoss=... ConnRest=...
+//   [Sounds]    the same keys: sound file names in Sounds/, empty for none
+// Lists are numbered from 1; the first missing number ends a list.
+
+#include <QString>
+
+#include <optional>
+
+class EventPump;
+class InnerProgress;
+class PasswordPrompt;
+class TMessagesList;
+class TNetwork;
+class TNodesClasses;
+class TPlansList;
+class TResLib;
+
+class TProject
+{
+public:
+    TProject(TNetwork &network, TNodesClasses &nodesClasses, TResLib &resLib, TPlansList &plans,
+             TMessagesList &messages);
+    /// Closes the project.
+    ~TProject();
+    TProject(const TProject &) = delete;
+    TProject &operator=(const TProject &) = delete;
+
+    /// The windows the project drives; without them it runs silently.
+    void setInnerProgress(InnerProgress *progress) { m_progress = progress; }
+    void setPasswordPrompt(PasswordPrompt *prompt) { m_passwordPrompt = prompt; }
+    void setEventPump(EventPump *pump) { m_eventPump = pump; }
+
+    /// A new, empty project from the template archive. Throws SystemError when the
+    /// archive cannot be unpacked or its templates or pictures do not load; no
+    /// project is open then.
+    void New();
+    /// Unpacks the project file and loads it. False when it could not be opened or
+    /// loaded: everything is closed again and the reason is shown in the error box.
+    /// A cancelled password request gives true with no project open; the caller
+    /// decides by IsOpen.
+    bool Open(const QString &fileName);
+    /// Writes the tables of contents and packs the working folder into the file.
+    /// The file is replaced only by a complete archive: on failure (SystemError) the
+    /// previous file stays as it was.
+    void Save(const QString &fileName);
+    /// Deletes the model, the working folder and the password.
+    void Close();
+    /// Builds the model from the present content of the working folder; `itemCount`
+    /// is the progress bar's maximum. On failure everything is closed and false.
+    bool Load(int itemCount);
+    /// The password of the next saves; empty means no encryption.
+    void SetPassword(const QString &password) { m_password = password; }
+
+    QString FileName() const { return m_fileName; }
+    bool IsOpen() const { return m_isOpen; }
+    /// The password request was cancelled during the last archive operation.
+    bool Aborted() const { return m_aborted; }
+    /// Why the last Load failed; empty after a successful one.
+    QString lastError() const { return m_lastError; }
+
+private:
+    bool ArchiveProgress(int percent);
+    std::optional<QString> NeedPassword(const QString &rejected);
+
+    bool loadContents();
+    void writeTableOfContents();
+    void processEvents();
+    static bool liesInWorkingFolder(const QString &fileName);
+
+    TNetwork &m_network;
+    TNodesClasses &m_nodesClasses;
+    TResLib &m_resLib;
+    TPlansList &m_plans;
+    TMessagesList &m_messages;
+    InnerProgress *m_progress = nullptr;
+    PasswordPrompt *m_passwordPrompt = nullptr;
+    EventPump *m_eventPump = nullptr;
+
+    QString m_fileName;
+    QString m_password;
+    bool m_isOpen = false;
+    bool m_aborted = false;
+    QString m_lastError;
+};

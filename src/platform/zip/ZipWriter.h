@@ -1,0 +1,33 @@
+#pragma once
+// Packs a folder tree (a project's working folder) into a zip archive: every file
+// and folder below it, hidden ones included, named relative to it, deflated; with
+// a password, every file is encrypted with the traditional PKWARE method, keyed
+// with the Windows-1251 bytes of the password.
+
+#include "Result.h"
+
+#include <QString>
+
+#include <functional>
+
+class ZipWriter
+{
+public:
+    /// Percent done, 0 to 100; returning false stops the writing.
+    using ProgressHandler = std::function<bool(int percent)>;
+
+    /// Empty means no encryption.
+    void setPassword(const QString &password) { m_password = password; }
+    void setProgressHandler(ProgressHandler handler) { m_progress = std::move(handler); }
+
+    /// Writes the archive of `folder` to `archive` and returns the number of entries.
+    /// The archive is complete in a temporary file beside `archive` before it takes
+    /// that name in one step, so a failure (an unreadable file, a full disk, a stop)
+    /// leaves an existing `archive` as it was. Links and special files in the tree
+    /// fail the writing; an empty tree is refused.
+    Result<int> packFolder(const QString &folder, const QString &archive);
+
+private:
+    QString m_password;
+    ProgressHandler m_progress;
+};

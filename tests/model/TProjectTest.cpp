@@ -1,0 +1,572 @@
+// A whole project made from a template archive, saved as one zip file with a
+// password, closed, opened again and compared; failures leave nothing behind.
+#include "TProject.h"
+
+#include "DialogService.h"
+#include "EventPump.h"
+#include "FileHelpers.h"
+#include "InnerProgress.h"
+#include "Paths.h"
+#include "PasswordPrompt.h"
+#include "SystemError.h"
+#include "TBusUnit.h"
+#include "TController.h"
+#include "TDetector.h"
+#include "TMessagesList.h"
+#include "TNetwork.h"
+#include "TNodesClasses.h"
+#include "TPlan.h"
+#include "TPlanObject.h"
+#include "TPlansList.h"
+#include "TResLib.h"
+#include "ZipTestTools.h"
+#include "ZipWriter.h"
+
+#include "Cp1251Codec.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace ZipTestTools;
+
+namespace {
+
+const QString kPassword = QStringLiteral("пароль");
+
+TAddrNode *childOf(TAddrNode *node, int index)
+{
+    return static_cast<TParentAddrNode *>(node)->Children()->Items(index);
+}
+
+// An icon file with one 16 x 16 PNG frame.
+QByteArray iconFile()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, '\0');
+    entry[0] = 16;
+    entry[1] = 16;
+    entry[4] = 1;
+    entry[6] = 32;
+    const quint32 size = quint32(png.size()), offset = 22;
+    for (int i = 0; i < 4; ++i) {
+        entry[8 + i] = char((size >> (8 * i)) & 0xFF);
+        entry[12 + i] = char((offset >> (8 * i)) & 0xFF);
+    }
+    return ico + entry + png;
+}
+
+QByteArray bitmapFile()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bmp;
+}
+
+// The template set of a small network: one type per class.
+void writeTemplateTree(const QString &root)
+{
+    const QString templates = root + "/Templates/";
+    writeFile(templates + "templates.ini", Cp1251Codec::encode(QStringLiteral(
+        "[Controllers]\r\nMaxObjects=8\r\nLevel=1\r\n"
+        "[Controller_Template_1]\r\nName=Контроллер\r\nTemplate=controller.eds\r\nIconIndex=0\r\n"
+        "[BusUnits]\r\nMaxObjects=4\r\nLevel=2\r\n"
+        "[BusUnit_Template_1]\r\nName=Блок\r\nTemplate=bus.eds\r\nIconIndex=1\r\n"
+        "[Detectors]\r\nMaxObjects=255\r\nLevel=3\r\n"
+        "[Detector_Template_1]\r\nName=Датчик\r\nTemplate=detector.eds\r\nIconIndex=2\r\n"
+        "[IOUnits]\r\nMaxObjects=255\r\nLevel=3\r\n")));
+    for (const char *name : {"controller.eds", "bus.eds", "detector.eds"})
+        writeFile(templates + name, "[FileInfo]\r\nFileName=" + QByteArray(name) + "\r\n\r\n");
+    writeFile(templates + "LargeIcons.icl", iconFile());
+    writeFile(templates + "SmallIcons.icl", iconFile());
+    writeFile(templates + "device.bmp", bitmapFile());
+    writeFile(templates + "Log/EventsType1.ini", "[Events]\r\n");
+}
+
+struct RecordingProgress : InnerProgress
+{
+    std::vector<Operation> started;
+    int finished = 0;
+    int steps = 0;
+    int lastPosition = -1;
+    QString lastPercent;
+    bool shown = false;
+
+    void start(Operation operation, int) override { started.push_back(operation); shown = true; }
+    void step() override { ++steps; }
+    void setPosition(int position, const QString &percent) override { lastPosition = position; lastPercent = percent; }
+    void finish() override
+    {
+        if (shown)
+            ++finished;
+        shown = false;
+    }
+};
+
+struct ScriptedPrompt : PasswordPrompt
+{
+    std::deque<std::optional<QString>> answers;
+    int asked = 0;
+    std::optional<QString> askPassword() override
+    {
+        ++asked;
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct CallbackPump : EventPump
+{
+    std::function<void()> onEvents;
+    int calls = 0;
+    void processEvents() override
+    {
+        ++calls;
+        if (onEvents)
+            onEvents();
+    }
+};
+
+class TProjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Paths::setExecutableFolder(exe.path());
+        int tick = 0;
+        setTimeStampClock({[tick]() mutable {
+                               return QDateTime(QDate(2026, 12, 13), QTime(18, 0)).addMSecs(++tick * 1000);
+                           },
+                           [] {}});
+        const QString source = outside.filePath("templates");
+        writeTemplateTree(source);
+        ASSERT_TRUE(ZipWriter().packFolder(source, exe.filePath("templates.zip")).ok());
+
+        dialogs = new RecordingDialogService;
+        previousDialogs = DialogService::install(std::unique_ptr<DialogService>(dialogs));
+        resLib = std::make_unique<TResLib>();
+        project = std::make_unique<TProject>(network, classes, *resLib, plans, messages);
+        project->setInnerProgress(&progress);
+        project->setPasswordPrompt(&prompt);
+        project->setEventPump(&pump);
+    }
+
+    void TearDown() override
+    {
+        project.reset();
+        DialogService::install(std::move(previousDialogs));
+        resetTimeStampClock();
+        Paths::setExecutableFolder(QString());
+    }
+
+    // Two controllers with bus units and detectors, a plan with a placed detector,
+    // message texts and a sound for "Fire".
+    void buildProject()
+    {
+        for (int c = 1; c <= 2; ++c) {
+            TController *controller = TController::CreateFromTemplate(quint8(c), QStringLiteral("Контроллер %1").arg(c),
+                                                                      "Controller_Template_1", &network, 1);
+            network.Add(controller);
+            for (int b = 1; b <= 2; ++b) {
+                TBusUnit *bus = TBusUnit::CreateFromTemplate(quint8(b), {}, "BusUnit_Template_1",
+                                                             controller->Children(), controller, 1);
+                controller->Children()->Add(bus);
+                for (int d = 1; d <= c + b; ++d)
+                    bus->Children()->Add(TDetector::CreateFromTemplate(quint8(d), {}, "Detector_Template_1",
+                                                                       bus->Children(), bus, 1));
+            }
+        }
+        network.setName(QStringLiteral("Склад"));
+
+        const QString picture = outside.filePath("floor.bmp");
+        writeFile(picture, bitmapFile());
+        TPlan *plan = TPlan::Create(QStringLiteral("Первый этаж"), picture, QStringLiteral("описание"));
+        TAddrNode *detector = childOf(childOf(network.Items(1), 0), 2);
+        plan->Add(new TPlanObject(detector, QPoint(5, 6)));
+        plans.Add(plan);
+
+        messages.Fire->Text = QStringLiteral("Пожар в здании");
+        messages.ConnRest->Text = QStringLiteral("Связь есть");
+        const QString sound = outside.filePath("alarm.wav");
+        writeFile(sound, "RIFF....WAVE");
+        ASSERT_TRUE(messages.Fire->SetSoundFile(sound));
+    }
+
+    // Every node in tree order: level, class, name, address, file name.
+    QStringList describeNetwork() const
+    {
+        QStringList lines{network.Name()};
+        std::function<void(TAddrNodeContainer *)> walk = [&](TAddrNodeContainer *nodes) {
+            for (int i = 0; i < nodes->Count(); ++i) {
+                TAddrNode *node = nodes->Items(i);
+                lines << QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(node->Level())
+                             .arg(node->ClassName(), node->Name())
+                             .arg(node->Address())
+                             .arg(node->GetNodeDir() + Paths::fileNamePart(node->FileName()));
+                if (auto *parent = dynamic_cast<TParentAddrNode *>(node))
+                    walk(parent->Children());
+            }
+        };
+        walk(const_cast<TNetwork *>(&network));
+        return lines;
+    }
+
+    QString working() const { return Paths::workingFolder(); }
+    QString structureFile(int controller) const
+    {
+        return Paths::joinStoredPath(working(), network.Items(controller)->GetNodeDir()) + "structure.ini";
+    }
+
+    QTemporaryDir exe;
+    QTemporaryDir outside;
+    TNetwork network;
+    TNodesClasses classes;
+    std::unique_ptr<TResLib> resLib;
+    TPlansList plans;
+    TMessagesList messages;
+    RecordingProgress progress;
+    ScriptedPrompt prompt;
+    CallbackPump pump;
+    RecordingDialogService *dialogs = nullptr;
+    std::unique_ptr<DialogService> previousDialogs;
+    std::unique_ptr<TProject> project;
+};
+
+} // namespace
+
+TEST_F(TProjectTest, SaveWithPassword_CloseAndOpen_GivesTheSameProject)
+{
+    project->New();
+    ASSERT_TRUE(project->IsOpen());
+    buildProject();
+    const QString file = outside.filePath("Склад.prj");
+    project->SetPassword(kPassword);
+    project->Save(file);
+    EXPECT_EQ(project->FileName(), file);
+
+    const QStringList tree = describeNetwork();
+    const QByteArray contents = readFile(working() + "project.ini");
+    const QByteArray structure1 = readFile(structureFile(0));
+    const QByteArray structure2 = readFile(structureFile(1));
+    const QString soundFile = messages.Fire->SoundFile;
+    const QString dir1 = network.Items(0)->GetNodeDir(), dir2 = network.Items(1)->GetNodeDir();
+    const QString planFile = plans.Items(0)->PlanFile;
+    EXPECT_EQ(contents, Cp1251Codec::encode(
+        "[Network]\r\nName=Склад\r\nController_1=" + dir1 + "\r\nController_2=" + dir2 + "\r\n\r\n"
+        "[Plans]\r\nPlan_1=" + planFile + "\r\n\r\n"
+        "[Messages]\r\nFire=Пожар в здании\r\nAttention=\r\nFailure=\r\nLoss=\r\nConnLoss=\r\nConnRest=Связь есть\r\n\r\n"
+        "[Sounds]\r\nFire=" + soundFile + "\r\nAttention=\r\nFailure=\r\nLoss=\r\nConnLoss=\r\nConnRest=\r\n\r\n"));
+    EXPECT_TRUE(dir1.startsWith("System_") && dir1.endsWith('\\'));
+
+    project->Close();
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(working()));
+    EXPECT_EQ(network.Count(), 0);
+    EXPECT_EQ(plans.Count(), 0);
+    messages.Fire->Text.clear();
+    messages.Fire->SoundFile.clear();
+
+    prompt.answers = {QStringLiteral("неверный"), kPassword};
+    dialogs->shown.clear();
+    ASSERT_TRUE(project->Open(file));
+    ASSERT_TRUE(project->IsOpen());
+
+    EXPECT_EQ(prompt.asked, 2);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Невозможно открыть проект: неправильный пароль"));
+    EXPECT_EQ(describeNetwork(), tree);
+    EXPECT_EQ(readFile(working() + "project.ini"), contents);
+    EXPECT_EQ(readFile(structureFile(0)), structure1);
+    EXPECT_EQ(readFile(structureFile(1)), structure2);
+    ASSERT_EQ(plans.Count(), 1);
+    ASSERT_EQ(plans.Items(0)->Count(), 1);
+    EXPECT_EQ(plans.Items(0)->Items(0)->Node, childOf(childOf(network.Items(1), 0), 2));
+    EXPECT_EQ(messages.Fire->Text, QStringLiteral("Пожар в здании"));
+    EXPECT_EQ(messages.Fire->SoundFile, soundFile);
+    EXPECT_EQ(project->FileName(), file);
+    EXPECT_EQ(progress.started, (std::vector<InnerProgress::Operation>{
+        InnerProgress::CreateProject, InnerProgress::SaveProject, InnerProgress::OpenProject, InnerProgress::LoadProject}));
+    EXPECT_EQ(progress.finished, 4);
+}
+
+TEST_F(TProjectTest, OpenedProtectedProject_IsSavedWithTheSamePassword_AndInfoZipReadsIt)
+{
+    project->New();
+    buildProject();
+    const QString file = outside.filePath("first.zip");
+    project->SetPassword(kPassword);
+    project->Save(file);
+    project->Close();
+    prompt.answers = {kPassword};
+    ASSERT_TRUE(project->Open(file));
+
+    const QString second = outside.filePath("second.zip");
+    project->Save(second);
+    EXPECT_EQ(prompt.asked, 1);
+
+    const std::string password = Cp1251Codec::encode(kPassword).toStdString();
+    const QString unpacked = outside.filePath("unpacked");
+    EXPECT_NE(runTool(outside.path(), {"unzip", "-q", "-P", "wrong", "-d", unpacked.toStdString(), second.toStdString()}), 0);
+    QDir(unpacked).removeRecursively();
+    ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-P", password, "-d", unpacked.toStdString(), second.toStdString()}), 0);
+    EXPECT_EQ(treeContents(unpacked), treeContents(working()));
+}
+
+TEST_F(TProjectTest, ProjectPackedByInfoZip_Opens)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("plain.zip"));
+    const QStringList tree = describeNetwork();
+    const QString copy = outside.filePath("copy");
+    QDir().mkpath(copy);
+    ASSERT_EQ(runTool(copy, {"unzip", "-q", outside.filePath("plain.zip").toStdString()}), 0);
+    const QString infoZip = outside.filePath("infozip.zip");
+    ASSERT_EQ(runTool(copy, {"zip", "-q", "-r", "-P", Cp1251Codec::encode(kPassword).toStdString(),
+                             infoZip.toStdString(), "."}), 0);
+    project->Close();
+
+    prompt.answers = {kPassword};
+    ASSERT_TRUE(project->Open(infoZip));
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(describeNetwork(), tree);
+}
+
+TEST_F(TProjectTest, CancelledPassword_LeavesNoProject)
+{
+    project->New();
+    buildProject();
+    const QString file = outside.filePath("p.zip");
+    project->SetPassword(kPassword);
+    project->Save(file);
+    project->Close();
+
+    prompt.answers = {QStringLiteral("неверный")}; // then cancel
+    EXPECT_TRUE(project->Open(file));
+
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_TRUE(project->Aborted());
+    EXPECT_EQ(prompt.asked, 2);
+    EXPECT_FALSE(QFileInfo::exists(working()));
+    EXPECT_EQ(network.Count(), 0);
+    EXPECT_EQ(plans.Count(), 0);
+    EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+}
+
+// A damaged or hostile project file fails as a whole: nothing half-loaded, no file
+// name taken over (a later save would overwrite the file with the partial project),
+// nothing written outside the working folder.
+TEST_F(TProjectTest, BrokenProjectFiles_FailAndCloseEverything)
+{
+    project->New();
+    buildProject();
+    const QString good = outside.filePath("good.zip");
+    project->Save(good);
+    project->Close();
+    const QByteArray goodBytes = readFile(good);
+
+    const QString file = outside.filePath("broken.zip");
+    struct Row { const char *name; std::function<void()> arrange; };
+    const Row rows[] = {
+        {"truncated", [&] { writeFile(file, goodBytes.left(goodBytes.size() * 2 / 3)); }},
+        {"damaged entry", [&] {
+             // The last bytes of one entry's deflated data, just before the next header.
+             QByteArray bytes = goodBytes;
+             const int at = int(bytes.indexOf("PK\x03\x04", bytes.size() / 3));
+             const int next = int(bytes.indexOf("PK", at + 4));
+             bytes[next - 2] = char(bytes[next - 2] ^ 0x55);
+             writeFile(file, bytes);
+         }},
+        {"traversal", [&] { makeArchive(file, {{"project.ini", "[Network]\r\n"}, {"../../evil", "x"}}); }},
+        {"link", [&] { makeArchive(file, {{"Templates", outside.path().toUtf8(), false, 0120777}}); }},
+        {"no project.ini", [&] {
+             const QString copy = outside.filePath("copy");
+             ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), good.toStdString()}), 0);
+             QFile::remove(copy + "/project.ini");
+             QFile::remove(file);
+             ASSERT_EQ(runTool(copy, {"zip", "-q", "-r", file.toStdString(), "."}), 0);
+             QDir(copy).removeRecursively();
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        const auto outsideBefore = treeContents(outside.path());
+        const auto exeBefore = QDir(exe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        dialogs->shown.clear();
+
+        EXPECT_FALSE(project->Open(file));
+
+        EXPECT_FALSE(project->IsOpen());
+        EXPECT_EQ(network.Count(), 0);
+        EXPECT_EQ(plans.Count(), 0);
+        EXPECT_NE(project->FileName(), file);
+        EXPECT_FALSE(QFileInfo::exists(working()));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_TRUE(dialogs->shown[0].text.startsWith(QStringLiteral("Невозможно открыть проект: ")));
+        EXPECT_EQ(treeContents(outside.path()), outsideBefore);
+        EXPECT_EQ(QDir(exe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), exeBefore);
+        EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+    }
+}
+
+// The password typed for a project that then failed to load must not stay with the
+// new project that follows.
+TEST_F(TProjectTest, FailedLoad_ForgetsTheTypedPassword)
+{
+    makeArchive(outside.filePath("stranger.zip"), {{"Templates/readme.txt", "no table of contents"}},
+                Cp1251Codec::encode(QStringLiteral("чужой")).toStdString());
+    prompt.answers = {QStringLiteral("чужой")};
+    EXPECT_FALSE(project->Open(outside.filePath("stranger.zip")));
+
+    project->New();
+    project->Save(outside.filePath("mine.zip"));
+    EXPECT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", outside.filePath("mine").toStdString(),
+                                       outside.filePath("mine.zip").toStdString()}), 0);
+}
+
+TEST_F(TProjectTest, FailedSave_LeavesThePreviousFileUnchanged)
+{
+    project->New();
+    buildProject();
+    const QString file = outside.filePath("p.zip");
+    project->Save(file);
+    const QByteArray before = readFile(file);
+    project->Close();
+    prompt.answers = {};
+    ASSERT_TRUE(project->Open(file));
+    network.Items(0)->SetName(QStringLiteral("Изменён"));
+
+    // A file of the working folder vanishes while the archive is being written;
+    // project.ini is packed last.
+    const QString victim = working() + "project.ini";
+    const QStringList filesBefore = QDir(outside.path()).entryList(QDir::Files | QDir::Hidden);
+    pump.onEvents = [&] {
+        if (progress.started.back() == InnerProgress::SaveProject && progress.lastPosition > 0)
+            QFile::remove(victim);
+    };
+    progress.lastPosition = -1;
+    EXPECT_THROW(project->Save(file), SystemError);
+
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    EXPECT_EQ(project->FileName(), file);
+    EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+}
+
+TEST_F(TProjectTest, ProjectFileInsideTheWorkingFolder_IsRefused)
+{
+    project->New();
+    const QString inside = working() + "Plans/p.zip";
+    EXPECT_THROW(project->Save(inside), SystemError);
+    EXPECT_FALSE(QFileInfo::exists(inside));
+
+    project->Save(outside.filePath("p.zip"));
+    QFile::copy(outside.filePath("p.zip"), inside);
+    EXPECT_FALSE(project->Open(inside));
+    EXPECT_FALSE(project->IsOpen());
+}
+
+// temp.zip beside the program is an ordinary name to the user: opening or saving a
+// project under it must work and must not delete it.
+TEST_F(TProjectTest, ProjectNamedTempZipBesideTheProgram_OpensAndSaves)
+{
+    project->New();
+    buildProject();
+    const QString file = exe.filePath("temp.zip");
+    project->Save(file);
+    project->Close();
+    ASSERT_TRUE(project->Open(file));
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(network.Count(), 2);
+    project->Save(file);
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST_F(TProjectTest, NewWithoutUsableTemplates_FailsWithNoProjectOpen)
+{
+    struct Row { const char *name; std::function<void()> arrange; const char *message; };
+    const Row rows[] = {
+        {"no template archive", [&] { QFile::remove(exe.filePath("templates.zip")); }, "Невозможно создать проект"},
+        {"no catalogue", [&] { makeArchive(exe.filePath("templates.zip"), {{"Templates/LargeIcons.icl", iconFile()}}); },
+         "шаблоны"},
+        {"no pictures", [&] {
+             makeArchive(exe.filePath("templates.zip"), {{"Templates/templates.ini", "[Controllers]\r\n"}});
+         }, "изображений"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        try {
+            project->New();
+            ADD_FAILURE() << "New succeeded";
+        } catch (const SystemError &error) {
+            EXPECT_TRUE(error.text().contains(QString::fromUtf8(row.message))) << error.text().toStdString();
+        }
+        EXPECT_FALSE(project->IsOpen());
+        EXPECT_FALSE(QFileInfo::exists(working()));
+        EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+    }
+}
+
+TEST_F(TProjectTest, NewAfterClose_StartsWithoutFileName)
+{
+    project->New();
+    project->Save(outside.filePath("p.zip"));
+    project->Close();
+    project->New();
+    EXPECT_TRUE(project->FileName().isEmpty());
+    EXPECT_TRUE(Paths::fileExists(working() + "Templates/templates.ini"));
+    EXPECT_TRUE(Paths::directoryExists(working() + "Plans"));
+    EXPECT_TRUE(Paths::directoryExists(working() + "Sounds"));
+}
+
+// What a run that ended without closing its project left behind is loaded again as it is.
+TEST_F(TProjectTest, LeftOverWorkingFolder_LoadsWithoutFileName)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("p.zip"));
+    const QStringList tree = describeNetwork();
+    const QString kept = outside.filePath("kept");
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", working().toStdString(), kept.toStdString()}), 0);
+    project->Close();
+    // The next run of the program finds the folder.
+    project = std::make_unique<TProject>(network, classes, *resLib, plans, messages);
+    project->setInnerProgress(&progress);
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", kept.toStdString(), working().toStdString()}), 0);
+
+    ASSERT_TRUE(project->Load(100));
+
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(describeNetwork(), tree);
+    EXPECT_EQ(plans.Count(), 1);
+    EXPECT_TRUE(project->FileName().isEmpty());
+
+    project->Close();
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", kept.toStdString(), working().toStdString()}), 0);
+    writeFile(working() + "Templates/broken.bmp", "no bitmap");
+    EXPECT_FALSE(project->Load(100));
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_EQ(network.Count(), 0);
+    EXPECT_FALSE(project->lastError().isEmpty());
+}

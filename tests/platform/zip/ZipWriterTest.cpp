@@ -1,0 +1,98 @@
+#include "ZipTestTools.h"
+#include "ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ZipTestTools;
+
+namespace {
+
+class ZipWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        source = dir.filePath("source");
+        out = dir.filePath("out");
+        archive = out + "/project.zip";
+        QDir().mkpath(out);
+        for (int i = 0; i < 50; ++i)
+            writeFile(source + QStringLiteral("/System_1/%1.ini").arg(i), QByteArray(4000, char('a' + i % 26)));
+        writeFile(archive, "the previous project file");
+    }
+
+    QTemporaryDir dir;
+    QString source, out, archive;
+};
+
+} // namespace
+
+// A save that fails half-way must leave the previous file as it was and no
+// temporary file behind.
+TEST_F(ZipWriterTest, FailureHalfWay_LeavesThePreviousArchiveUntouched)
+{
+    struct Row { const char *name; std::function<bool(int)> progress; };
+    const Row rows[] = {
+        {"stopped at 50 percent", [](int percent) { return percent < 50; }},
+        {"file vanished while writing", [this](int percent) {
+             if (percent >= 50)
+                 QFile::remove(source + "/System_1/49.ini");
+             return true;
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ZipWriter writer;
+        writer.setPassword(QStringLiteral("пароль"));
+        writer.setProgressHandler(row.progress);
+
+        const auto packed = writer.packFolder(source, archive);
+
+        EXPECT_FALSE(packed.ok());
+        EXPECT_FALSE(packed.errorText().isEmpty());
+        EXPECT_EQ(readFile(archive), QByteArray("the previous project file"));
+        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"project.zip"});
+    }
+}
+
+TEST_F(ZipWriterTest, SuccessfulWrite_ReplacesTheArchive)
+{
+    ZipWriter writer;
+    const auto packed = writer.packFolder(source, archive);
+    ASSERT_TRUE(packed.ok()) << packed.errorText().toStdString();
+    EXPECT_EQ(*packed, 51);
+    EXPECT_TRUE(readFile(archive).startsWith("PK\x03\x04"));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"project.zip"});
+}
+
+TEST_F(ZipWriterTest, RefusedTrees)
+{
+    struct Row { const char *name; std::function<void()> arrange; const char *message; };
+    const Row rows[] = {
+        {"link in the tree", [this] { QFile::link("/etc/passwd", source + "/System_1/link"); }, "ссылки"},
+        {"empty tree", [this] { QDir(source).removeRecursively(); QDir().mkpath(source); }, "пуста"},
+        {"missing tree", [this] { QDir(source).removeRecursively(); }, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        const auto packed = ZipWriter().packFolder(source, archive);
+        EXPECT_FALSE(packed.ok());
+        EXPECT_TRUE(packed.errorText().contains(QString::fromUtf8(row.message))) << packed.errorText().toStdString();
+        EXPECT_EQ(readFile(archive), QByteArray("the previous project file"));
+    }
+}
+
+TEST(ZipWriter, PasswordOutsideWindows1251_IsRefused)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("tree/a"), "a");
+    ZipWriter writer;
+    writer.setPassword(QStringLiteral("日本"));
+    EXPECT_FALSE(writer.packFolder(dir.filePath("tree"), dir.filePath("a.zip")).ok());
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.zip")));
+}
