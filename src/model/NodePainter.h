@@ -1,5 +1,5 @@
 #pragma once
-// The pieces every node's drawing is made of: state colours (Windows values), the
+// What every node's drawing is made of: state colours (Windows values), the
 // cream-and-silver look of a state that is not determined, the state icons and the
 // cross over a lost device.
 

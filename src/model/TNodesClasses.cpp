@@ -40,7 +40,7 @@ TNodesClasses::TNodesClasses()
 
 TNodesClasses::~TNodesClasses() = default;
 
-QString TNodesClasses::ClassNameAt(int position)
+QString TNodesClasses::classNameAt(int position)
 {
     return QLatin1String(kClasses[position].className);
 }

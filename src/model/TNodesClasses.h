@@ -26,7 +26,7 @@ public:
     TNodeClassTypes *GetClassTypes(int position) const { return m_types[std::size_t(position)].get(); }
     static int ClassCount() { return 4; }
     /// "TController", "TBusUnit", "TDetector", "TIOUnit" by position.
-    static QString ClassNameAt(int position);
+    static QString classNameAt(int position);
 
     /// Rereads the catalogue; false (and nothing changed) when it is missing.
     bool LoadTemplates();

@@ -5,7 +5,12 @@
 #include "SystemError.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 IniDocument IniDocument::fromBytes(const QByteArray &bytes)
 {
@@ -130,9 +135,40 @@ QByteArray IniDocument::toBytes() const
 
 void IniDocument::saveToFile(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
-        throw SystemError(QStringLiteral("Ошибка записи файла %1: %2").arg(path, file.errorString()));
+    // A temporary file renamed over the target: a failed write never leaves half a
+    // file. No sync to disk: the programs write thousands of node files in a row,
+    // and the project file is what must survive a crash.
+    const QByteArray bytes = toBytes();
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    auto fail = [&](int error) {
+        throw SystemError(QStringLiteral("Ошибка записи файла %1: %2")
+                              .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    };
+    if (fd < 0)
+        fail(errno);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            fail(error);
+        }
+        written += n;
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        fail(error);
+    }
 }
 
 void IniDocument::clear()

@@ -1,0 +1,38 @@
+#include "PackedTimeStamp.h"
+
+#include "JournalHex.h"
+
+namespace PackedTimeStamp {
+
+quint32 value(QStringView text)
+{
+    quint32 result = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QStringView pair = text.size() > 2 * i ? text.mid(2 * i, 2) : QStringView();
+        const quint32 byte = JournalHex::value(pair).value_or(0);
+        result |= byte << (8 * i);
+    }
+    return result;
+}
+
+Fields fields(quint32 value)
+{
+    const auto field = [value](int firstBit, int bits) { return int((value >> firstBit) & ((1u << bits) - 1)); };
+    const auto within = [](int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; };
+    Fields f{};
+    f.second = within(field(0, 6), 0, 59, 59);
+    f.minute = within(field(6, 6), 0, 59, 59);
+    f.month = within(field(12, 4), 1, 12, 12);
+    f.hour = within(field(16, 5), 0, 23, 23);
+    f.day = within(field(21, 5), 1, 31, 1);
+    f.year = 2000 + within(field(26, 6), 0, 50, 0);
+    return f;
+}
+
+DeviceTime decode(QStringView text)
+{
+    const Fields f = fields(value(text));
+    return DeviceTime::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second).value_or(DeviceTime());
+}
+
+} // namespace PackedTimeStamp

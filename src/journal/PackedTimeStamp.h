@@ -1,0 +1,36 @@
+#pragma once
+// The device's four-byte time stamp, sent as eight hex digits, least significant
+// byte first ("AD37EA61" is the value 0x61EA37AD). Bit fields of the value:
+//    0-5 second   6-11 minute   12-15 month   16-20 hour   21-25 day   26-31 year - 2000
+// The month lies between the minute and the hour. A field out of its range takes
+// a fixed fallback: second and minute 59, month 12, hour 23, day 1, year 2000.
+
+#include "DeviceTime.h"
+
+#include <QStringView>
+
+namespace PackedTimeStamp {
+
+struct Fields
+{
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+
+/// The 32-bit value of the text. Each two-digit pair is one byte; a pair that is
+/// not hex counts as 0, a pair cut short by the end of the text is read from what
+/// is left of it.
+quint32 value(QStringView text);
+
+/// The six fields of a value, each already replaced by its fallback when out of range.
+Fields fields(quint32 value);
+
+/// The time the stamp names; null when its fields form no real date (31 April,
+/// 29 February of a common year), so the record is shown as invalid.
+DeviceTime decode(QStringView text);
+
+} // namespace PackedTimeStamp

@@ -1,0 +1,16 @@
+#pragma once
+// A named journal of decoded records, newest first as the readers deliver them.
+// It owns its records: removing or clearing deletes them.
+
+#include "TLogEvent.h"
+#include "TmplVectorContainer.h"
+
+#include <QString>
+
+class TLog : public TmplVectorContainer<TLogEvent>
+{
+public:
+    explicit TLog(QString name) : Name(std::move(name)) {}
+
+    QString Name;
+};
