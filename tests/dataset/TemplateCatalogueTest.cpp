@@ -54,7 +54,7 @@ TEST_F(TemplateCatalogueTest, EveryTemplateSectionLoads_AndEveryClassHasItsRange
     };
     const ClassRange expected[] = {{1, 1, 2}, {2, 2, 2}, {3, 4, 4}, {3, 2, 3}};
     for (int position = 0; position < TNodesClasses::ClassCount(); ++position) {
-        SCOPED_TRACE(qPrintable(TNodesClasses::ClassNameAt(position)));
+        SCOPED_TRACE(qPrintable(TNodesClasses::classNameAt(position)));
         TNodeClassTypes *types = m_classes.GetClassTypes(position);
         EXPECT_GE(types->Count(), expected[position].fewest);
         EXPECT_LE(types->Count(), expected[position].most);
