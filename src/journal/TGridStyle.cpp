@@ -1,0 +1,42 @@
+#include "TGridStyle.h"
+
+#include "IniDocument.h"
+
+namespace {
+
+constexpr qint32 kBlack = 0;
+constexpr qint32 kWhite = 16777215;
+
+} // namespace
+
+TGridStyle::TGridStyle(const QString &fileName)
+{
+    const IniDocument file = IniDocument::fromFile(fileName);
+    for (int n = 1;; ++n) {
+        const QString section = QStringLiteral("Type_%1").arg(n);
+        if (!file.sectionExists(section))
+            break;
+        Items.Add(file.readString(section, QStringLiteral("Type"), QString()),
+                  new TGridStyleItem(file.readInteger(section, QStringLiteral("Font"), kBlack),
+                                     file.readInteger(section, QStringLiteral("Back"), kWhite)));
+    }
+    for (const char *name : {"Ok", "Error", "Default"}) {
+        const QString section = QLatin1String(name);
+        auto *item = new TGridStyleItem(file.readInteger(section, QStringLiteral("Font"), kBlack),
+                                        file.readInteger(section, QStringLiteral("Back"), kWhite));
+        Items.Add(section, item);
+        m_default = item;
+    }
+}
+
+TGridStyleItem *TGridStyle::GetStyle(const QString &typeName) const
+{
+    if (TGridStyleItem *item = FindItem(typeName))
+        return item;
+    return m_default;
+}
+
+TGridStyleItem *TGridStyle::FindItem(const QString &name) const
+{
+    return Items.find(name);
+}
