@@ -287,6 +287,10 @@ void TProject::Close()
     m_plans.Clear();
     m_network.Clear();
     m_password.clear();
+    // The sound files go with the working folder; a name kept here would be written
+    // into the next project without its file. The texts stay, as users expect.
+    for (int k = 0; k < m_messages.Count(); ++k)
+        m_messages.Items(k)->SoundFile.clear();
     const QString folder = Paths::workingFolder();
     if (Paths::directoryExists(folder)) {
         Paths::clearAttributes(folder);

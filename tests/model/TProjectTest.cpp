@@ -282,8 +282,9 @@ TEST_F(TProjectTest, SaveWithPassword_CloseAndOpen_GivesTheSameProject)
     EXPECT_FALSE(QFileInfo::exists(working()));
     EXPECT_EQ(network.Count(), 0);
     EXPECT_EQ(plans.Count(), 0);
+    EXPECT_TRUE(messages.Fire->SoundFile.isEmpty()); // its file went with the working folder
+    EXPECT_EQ(messages.Fire->Text, QStringLiteral("Пожар в здании"));
     messages.Fire->Text.clear();
-    messages.Fire->SoundFile.clear();
 
     prompt.answers = {QStringLiteral("неверный"), kPassword};
     dialogs->shown.clear();
@@ -526,6 +527,19 @@ TEST_F(TProjectTest, NewWithoutUsableTemplates_FailsWithNoProjectOpen)
         EXPECT_FALSE(QFileInfo::exists(working()));
         EXPECT_EQ(progress.started.size(), size_t(progress.finished));
     }
+}
+
+// Sound names used to outlive their project: the next project was saved naming a sound
+// file it does not hold.
+TEST_F(TProjectTest, NewProject_KeepsMessageTextsButNotSoundNames)
+{
+    project->New();
+    buildProject();
+    project->New();
+    EXPECT_EQ(messages.Fire->Text, QStringLiteral("Пожар в здании"));
+    EXPECT_TRUE(messages.Fire->SoundFile.isEmpty());
+    project->Save(outside.filePath("second.zip"));
+    EXPECT_TRUE(readFile(working() + "project.ini").contains("[Sounds]\r\nFire=\r\n"));
 }
 
 TEST_F(TProjectTest, NewAfterClose_StartsWithoutFileName)
