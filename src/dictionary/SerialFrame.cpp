@@ -1,22 +1,11 @@
 #include "SerialFrame.h"
 
 #include "Cp1251Codec.h"
+#include "NumberText.h"
 
 namespace SerialFrame {
 
 namespace {
-
-int hexDigit(QChar ch)
-{
-    const char16_t c = ch.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
 
 bool isUpperHex(char c)
 {
@@ -31,7 +20,7 @@ QString checksum(QStringView text)
     for (qsizetype i = 0; i < text.size(); i += 2) {
         unsigned pair = 0;
         for (qsizetype j = i; j < i + 2 && j < text.size(); ++j) {
-            const int digit = hexDigit(text[j]);
+            const int digit = NumberText::hexDigitValue(text[j]);
             if (digit < 0)
                 return QStringLiteral("00");
             pair = pair * 16 + unsigned(digit);

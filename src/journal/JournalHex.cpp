@@ -1,20 +1,6 @@
 #include "JournalHex.h"
 
-namespace {
-
-int digitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
-} // namespace
+#include "NumberText.h"
 
 namespace JournalHex {
 
@@ -24,7 +10,7 @@ std::optional<quint32> value(QStringView text)
         return std::nullopt;
     quint32 result = 0;
     for (const QChar c : text) {
-        const int digit = digitValue(c);
+        const int digit = NumberText::hexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         result = result * 16 + quint32(digit);
@@ -36,7 +22,7 @@ int toIntLenient(QStringView text)
 {
     int result = 0;
     for (const QChar c : text)
-        result = result * 16 + qMax(digitValue(c), 0);
+        result = result * 16 + qMax(NumberText::hexDigitValue(c), 0);
     return result;
 }
 

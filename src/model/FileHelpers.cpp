@@ -122,3 +122,34 @@ QString CreateSystemDirectory()
     }
     throw SystemError(QStringLiteral("Невозможно создать папку контроллера в %1").arg(folder));
 }
+
+QString copyUnderTimeStampName(const QString &source, const QString &folder)
+{
+    if (source.isEmpty() || !Paths::fileExists(source))
+        return {};
+    const QString name = Paths::fileNamePart(source);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QString copy = MakeTimeStampName() + extension;
+        const QString target = folder + copy;
+        if (Paths::copyFileNoOverwrite(source, target)) {
+            Paths::clearAttributes(target);
+            return copy;
+        }
+        if (!Paths::fileExists(target))
+            break;
+    }
+    return {};
+}
+
+void removePlainFile(const QString &folder, const QString &name)
+{
+    if (!Paths::isPlainFileName(name))
+        return;
+    const QString path = folder + name;
+    if (!QFileInfo::exists(path))
+        return;
+    Paths::clearAttributes(path);
+    QFile::remove(path);
+}

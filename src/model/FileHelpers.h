@@ -32,6 +32,16 @@ bool LoadPictureFile(const QString &fileName, QImage &bitmap);
 /// bounded number of times; throws SystemError when no folder can be created.
 QString CreateSystemDirectory();
 
+/// Copies a file into a folder of the working folder under a new time-stamp name with
+/// the source's extension as written, and returns that name; empty when the source is
+/// missing or the copy fails. Only a name already taken is tried again, a bounded
+/// number of times; nothing is ever overwritten.
+QString copyUnderTimeStampName(const QString &source, const QString &folder);
+
+/// Deletes `name` in `folder` when it is a plain file name; a name that leads
+/// elsewhere is left alone.
+void removePlainFile(const QString &folder, const QString &name);
+
 /// The clock and the 10 ms wait behind MakeTimeStampName; tests set their own so
 /// they neither sleep nor miss collisions.
 struct TimeStampClock

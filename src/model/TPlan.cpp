@@ -20,45 +20,13 @@ QString plansFolder()
     return Paths::workingFolder() + QStringLiteral("Plans/");
 }
 
-/// The extension of the file's name with its dot, letter case kept; empty without one.
-QString extensionOf(const QString &path)
-{
-    const QString name = Paths::fileNamePart(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 /// Copies the picture into Plans under a new time-stamp name and returns that name.
-/// Only a name already taken is tried again, a bounded number of times.
 QString copyPicture(const QString &pictureFile)
 {
-    const QString failed = QStringLiteral("Невозможно скопировать рисунок плана %1").arg(pictureFile);
-    if (!Paths::fileExists(pictureFile))
-        throw SystemError(failed);
-    const QString extension = extensionOf(pictureFile);
-    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        const QString name = MakeTimeStampName() + extension;
-        const QString target = plansFolder() + name;
-        if (Paths::copyFileNoOverwrite(pictureFile, target)) {
-            Paths::clearAttributes(target);
-            return name;
-        }
-        if (!Paths::fileExists(target))
-            break;
-    }
-    throw SystemError(failed);
-}
-
-/// Deletes a file of Plans; names that lead elsewhere are left alone.
-void deletePlanFile(const QString &name)
-{
-    if (!Paths::isPlainFileName(name))
-        return;
-    const QString path = plansFolder() + name;
-    if (!QFile::exists(path))
-        return;
-    Paths::clearAttributes(path);
-    QFile::remove(path);
+    const QString name = copyUnderTimeStampName(pictureFile, plansFolder());
+    if (name.isEmpty())
+        throw SystemError(QStringLiteral("Невозможно скопировать рисунок плана %1").arg(pictureFile));
+    return name;
 }
 
 bool isNamed(const TAddrNode *node, const QString &nodeFile)
@@ -148,8 +116,8 @@ TPlan *TPlan::CreateFromFile(const QString &planFile, const TNetwork *network)
 
 TPlan::~TPlan()
 {
-    deletePlanFile(Image);
-    deletePlanFile(PlanFile);
+    removePlainFile(plansFolder(), Image);
+    removePlainFile(plansFolder(), PlanFile);
 }
 
 void TPlan::Save() const
@@ -209,7 +177,7 @@ void TPlan::SetImage(const QString &pictureFile, int pictureHeight, int pictureW
     const QString old = Image;
     Image = copy;
     if (old != copy)
-        deletePlanFile(old);
+        removePlainFile(plansFolder(), old);
     // A picture that did not load has no size; pulling every device to (0, 0) would
     // lose all placements.
     if (pictureWidth <= 0 || pictureHeight <= 0)

@@ -4,6 +4,18 @@
 
 namespace NumberText {
 
+int hexDigitValue(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
 QStringView trimmedControl(QStringView text)
 {
     qsizetype begin = 0;
@@ -16,18 +28,6 @@ QStringView trimmedControl(QStringView text)
 }
 
 namespace {
-
-int hexDigit(QChar ch)
-{
-    char16_t c = ch.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
 
 struct ParsedNumber
 {
@@ -57,7 +57,7 @@ std::optional<ParsedNumber> parseMagnitude(QStringView text)
     const int base = number.hex ? 16 : 10;
     const quint64 limit = std::numeric_limits<quint64>::max();
     for (; pos < text.size(); ++pos) {
-        int digit = hexDigit(text[pos]);
+        int digit = hexDigitValue(text[pos]);
         if (digit < 0 || digit >= base)
             return std::nullopt;
         if (number.magnitude > (limit - quint64(digit)) / quint64(base))

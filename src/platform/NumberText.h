@@ -21,6 +21,9 @@ std::optional<int> parseInt32(QStringView text);
 /// Upper-case hex of the value's low 64 bits, left-padded with '0' to minWidth.
 QString hexText(quint64 value, int minWidth = 0);
 
+/// The value of one hex digit in either letter case, or -1.
+int hexDigitValue(QChar ch);
+
 /// The Delphi Trim: strips characters up to and including ' ' at both ends.
 QStringView trimmedControl(QStringView text);
 
