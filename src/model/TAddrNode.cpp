@@ -139,18 +139,27 @@ void TAddrNode::initFromTemplate(quint8 address, const QString &name, const QStr
     writeFile(file);
 }
 
-void TAddrNode::initFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent)
+void TAddrNode::initFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+                             const IniDocument *parsed)
 {
     linkInto(siblings, parent);
     m_fileName = fileName;
-    LoadFromFile();
+    if (parsed)
+        loadFrom(*parsed);
+    else
+        LoadFromFile();
 }
 
 bool TAddrNode::LoadFromFile()
 {
     if (!Paths::fileExists(m_fileName))
         return false;
-    const IniDocument file = IniDocument::fromFile(m_fileName);
+    loadFrom(IniDocument::fromFile(m_fileName));
+    return true;
+}
+
+void TAddrNode::loadFrom(const IniDocument &file)
+{
     const int limit = file.readInteger(kNameObject, QStringLiteral("HighLimit"), 32);
     m_name = file.readString(kNameObject, kValue).left(qMax(limit, 0));
     m_typeNumber = readByte(file, subSection(kInfo, kTypeNumberSub), kValue, 0);
@@ -163,7 +172,6 @@ bool TAddrNode::LoadFromFile()
     m_monitoring = file.readBool(subSection(kInfo, kMonitoringSub), kValue, true);
     m_argsBase = templateFilePath(file.readString(subSection(kInfo, kArgsBaseSub), kValue));
     readZones(file);
-    return true;
 }
 
 void TAddrNode::readZones(const IniDocument &file)

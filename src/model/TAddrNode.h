@@ -112,11 +112,14 @@ protected:
     /// a copy of the template file plus the designer's own objects.
     void initFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                           TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
-    /// A node loaded from an existing node file.
-    void initFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent);
+    /// A node loaded from an existing node file; `parsed` is that file already read,
+    /// so that a loader that looked into it need not read it again.
+    void initFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+                      const IniDocument *parsed = nullptr);
 
 private:
     void linkInto(TAddrNodeContainer *siblings, TAddrNode *parent);
+    void loadFrom(const IniDocument &file);
     void readZones(const IniDocument &file);
     void writeZones(IniDocument &file) const;
     void writeNodeObjectsInto(IniDocument &file) const;

@@ -7,10 +7,11 @@ using NodePainter::blinking;
 using NodePainter::kSkyBlue;
 using namespace WinColor;
 
-TBusUnit *TBusUnit::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent)
+TBusUnit *TBusUnit::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+        const IniDocument *parsed)
 {
     std::unique_ptr<TBusUnit> node(new TBusUnit);
-    node->initFromFile(fileName, siblings, parent);
+    node->initFromFile(fileName, siblings, parent, parsed);
     node->BuildStates();
     return node.release();
 }

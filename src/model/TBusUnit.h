@@ -12,7 +12,8 @@
 class TBusUnit : public TParentAddrNode
 {
 public:
-    static TBusUnit *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent);
+    static TBusUnit *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+        const IniDocument *parsed = nullptr);
     static TBusUnit *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                         TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
     ~TBusUnit() override;

@@ -19,10 +19,10 @@ const char *const kChannelNames[] = {
 
 } // namespace
 
-TController *TController::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings)
+TController *TController::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, const IniDocument *parsed)
 {
     std::unique_ptr<TController> node(new TController);
-    node->initFromFile(fileName, siblings, nullptr);
+    node->initFromFile(fileName, siblings, nullptr, parsed);
     node->BuildStates();
     return node.release();
 }

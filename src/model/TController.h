@@ -15,7 +15,8 @@
 class TController : public TParentAddrNode
 {
 public:
-    static TController *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings);
+    static TController *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings,
+                                       const IniDocument *parsed = nullptr);
     static TController *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                            TAddrNodeContainer *siblings, quint8 typeNumber);
     ~TController() override;

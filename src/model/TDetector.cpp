@@ -6,10 +6,11 @@
 using NodePainter::blinking;
 using namespace WinColor;
 
-TDetector *TDetector::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent)
+TDetector *TDetector::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+        const IniDocument *parsed)
 {
     std::unique_ptr<TDetector> node(new TDetector);
-    node->initFromFile(fileName, siblings, parent);
+    node->initFromFile(fileName, siblings, parent, parsed);
     node->BuildStates();
     return node.release();
 }

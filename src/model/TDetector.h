@@ -9,7 +9,8 @@
 class TDetector : public TAddrNode
 {
 public:
-    static TDetector *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent);
+    static TDetector *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+        const IniDocument *parsed = nullptr);
     static TDetector *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                          TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
     ~TDetector() override;

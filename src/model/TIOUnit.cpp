@@ -7,10 +7,11 @@ using NodePainter::blinking;
 using NodePainter::kSkyBlue;
 using namespace WinColor;
 
-TIOUnit *TIOUnit::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent)
+TIOUnit *TIOUnit::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+        const IniDocument *parsed)
 {
     std::unique_ptr<TIOUnit> node(new TIOUnit);
-    node->initFromFile(fileName, siblings, parent);
+    node->initFromFile(fileName, siblings, parent, parsed);
     node->BuildStates();
     return node.release();
 }

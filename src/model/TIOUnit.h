@@ -11,7 +11,8 @@
 class TIOUnit : public TAddrNode
 {
 public:
-    static TIOUnit *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent);
+    static TIOUnit *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
+        const IniDocument *parsed = nullptr);
     static TIOUnit *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                        TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
     ~TIOUnit() override;

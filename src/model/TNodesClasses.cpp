@@ -97,19 +97,19 @@ TAddrNode *TNodesClasses::CreateNodeFromFile(const QString &fileName, TAddrNode 
 {
     if (!Paths::fileExists(fileName))
         return nullptr;
-    const QString className =
-        IniDocument::fromFile(fileName).readString(QStringLiteral("3000sub4"), QStringLiteral("ParameterValue"));
+    const IniDocument file = IniDocument::fromFile(fileName);
+    const QString className = file.readString(QStringLiteral("3000sub4"), QStringLiteral("ParameterValue"));
     const int level = parent ? parent->Level() + 1 : 1;
     if (classLevel(className) != level)
         return nullptr;
     if (className == u"TController")
-        return TController::CreateFromFile(fileName, siblings);
+        return TController::CreateFromFile(fileName, siblings, &file);
     if (className == u"TBusUnit")
-        return TBusUnit::CreateFromFile(fileName, siblings, parent);
+        return TBusUnit::CreateFromFile(fileName, siblings, parent, &file);
     if (className == u"TDetector")
-        return TDetector::CreateFromFile(fileName, siblings, parent);
+        return TDetector::CreateFromFile(fileName, siblings, parent, &file);
     if (className == u"TIOUnit")
-        return TIOUnit::CreateFromFile(fileName, siblings, parent);
+        return TIOUnit::CreateFromFile(fileName, siblings, parent, &file);
     return nullptr;
 }
 
