@@ -203,14 +203,12 @@ void TAddrNode::writeNodeObjectsInto(IniDocument &file) const
 {
     if (!file.sectionExists(kManufacturerObjects))
         file.writeInteger(kManufacturerObjects, kSupportedObjects, 0);
-    const int listed = file.readInteger(kManufacturerObjects, kSupportedObjects, 0);
-    int count = listed;
+    int count = file.readInteger(kManufacturerObjects, kSupportedObjects, 0);
     if (!file.sectionExists(kInfo))
         file.writeString(kManufacturerObjects, QString::number(++count), QStringLiteral("0x3000"));
     if (!file.sectionExists(kNameObject))
         file.writeString(kManufacturerObjects, QString::number(++count), QStringLiteral("0x3001"));
-    if (count != listed)
-        file.writeInteger(kManufacturerObjects, kSupportedObjects, count);
+    file.writeInteger(kManufacturerObjects, kSupportedObjects, count);
 
     file.writeString(kInfo, QStringLiteral("ParameterName"), QStringLiteral("Информация об узле"));
     file.writeString(kInfo, QStringLiteral("ObjectType"), QStringLiteral("0x9"));

@@ -48,6 +48,21 @@ TEST_F(TAddrNodeTest, WriteNodeObjects_Again_KeepsTheObjectList)
     EXPECT_EQ(readBytes(detector->FileName()), before);
 }
 
+// The object count is written back in decimal even when no object had to be added.
+TEST_F(TAddrNodeTest, WriteNodeObjects_ListedObjects_CountWrittenInDecimal)
+{
+    TDetector *detector = addDetector(addBusUnit(addController({}), 1, {}), 5);
+    writeText(detector->FileName(), QStringLiteral("[ManufacturerObjects]\nSupportedObjects=0x2\n1=0x3000\n2=0x3001\n"
+                                                   "[3000]\n[3001]\n"));
+
+    detector->WriteNodeObjects();
+
+    const IniDocument file = IniDocument::fromFile(detector->FileName());
+    EXPECT_EQ(file.keyNames(QStringLiteral("ManufacturerObjects")),
+              QStringList({QStringLiteral("SupportedObjects"), QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(file.readString(QStringLiteral("ManufacturerObjects"), QStringLiteral("SupportedObjects")), u"2");
+}
+
 TEST_F(TAddrNodeTest, CreateFromTemplate_WithoutNameOrTemplateFile_UsesDefaults)
 {
     TBusUnit *bus = addBusUnit(addController({}), 1, {});
