@@ -18,6 +18,9 @@ public:
 
     /// Value := checkValue(v), or unchanged when refused.
     void setValue(qint64 v);
+    /// Value := v, a value checkValue already gave. Checking it again could move it:
+    /// a limit off the step grid (10 in 0..10 by 3) would snap down to 9.
+    void assignValue(int v) { m_value = v; }
 
     /// Each returns true when it assigned Value (the edit then rewrites its text).
     bool setMinValue(int v);

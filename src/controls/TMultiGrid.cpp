@@ -3,6 +3,7 @@
 #include "CellDateTime.h"
 #include "CellLook.h"
 #include "CellPainter.h"
+#include "DialogService.h"
 #include "MultiGridDelegate.h"
 #include "MultiGridHeader.h"
 #include "MultiGridModel.h"
@@ -781,7 +782,14 @@ void TMultiGrid::commit(EditorSource source)
     if (!apply || !currentCell())
         return;
     TMultiCell *target = currentCell();
-    target->SetText(text);
+    try {
+        target->SetText(text);
+    } catch (const SystemError &error) {
+        // A date written in a format that does not read back: the cell keeps its
+        // text and the user is told why the picked value was not taken.
+        DialogService::instance().showError(error.text());
+        return;
+    }
     if (OnSetEditText)
         OnSetEditText(this, m_col, m_row, target->Text());
     if (OnEditorApply)

@@ -45,7 +45,7 @@ TWinSpinEdit::TWinSpinEdit(QWidget *parent)
 
 void TWinSpinEdit::SetValue(qint64 v)
 {
-    m_range.setValue(CheckValue(v));
+    m_range.assignValue(CheckValue(v));
     writeValueText();
 }
 
@@ -70,7 +70,7 @@ void TWinSpinEdit::SetSigned(bool s)
 void TWinSpinEdit::SetText(const QString &t)
 {
     if (const auto number = NumberText::parseInt32(text()))
-        m_range.setValue(CheckValue(*number));
+        m_range.assignValue(CheckValue(*number));
     QLineEdit::setText(t);
 }
 
@@ -87,7 +87,7 @@ int TWinSpinEdit::CheckValue(qint64 v)
 void TWinSpinEdit::CorrectText()
 {
     if (const auto number = NumberText::parseInt32(text()))
-        m_range.setValue(CheckValue(*number));
+        m_range.assignValue(CheckValue(*number));
     // A number that the rules changed ("300" in 0..10) shows the value it gave.
     if (text() != QString::number(m_range.value()))
         writeValueText();
@@ -111,7 +111,9 @@ void TWinSpinEdit::EditChange(const QString &newText)
 {
     if (m_restoring)
         return;
-    if (const auto number = NumberText::parseInt32(newText)) {
+    // The value's own text needs no check: checking it again could move the value.
+    const auto number = m_writingValue ? std::nullopt : NumberText::parseInt32(newText);
+    if (number) {
         const auto checked = m_range.checkValue(*number);
         if (!checked) {
             restoreAcceptedText();
@@ -119,7 +121,7 @@ void TWinSpinEdit::EditChange(const QString &newText)
                 OnChange(this);
             return;
         }
-        m_range.setValue(*checked);
+        m_range.assignValue(*checked);
     }
     m_acceptedText = newText;
     if (OnChange)
@@ -143,7 +145,9 @@ bool TWinSpinEdit::canCutOrPaste() const
 
 void TWinSpinEdit::writeValueText()
 {
+    m_writingValue = true;
     QLineEdit::setText(QString::number(m_range.value()));
+    m_writingValue = false;
 }
 
 void TWinSpinEdit::restoreAcceptedText()

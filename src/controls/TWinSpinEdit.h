@@ -91,4 +91,5 @@ private:
     bool m_editorEnabled = true;
     bool m_autoSelect = true;
     bool m_restoring = false;
+    bool m_writingValue = false;
 };

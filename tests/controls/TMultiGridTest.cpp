@@ -1,3 +1,4 @@
+#include "DialogService.h"
 #include "SystemError.h"
 #include "TMultiGrid.h"
 #include "TWinSpinEdit.h"
@@ -250,6 +251,33 @@ TEST_F(GridWindow, DateCell_PickerGivesTheDateInTheCellsFormat)
     key(Qt::Key_Up); // the day section steps
     key(Qt::Key_Return);
     EXPECT_EQ(cell->Text(), QStringLiteral("06.06.2026"));
+}
+
+TEST_F(GridWindow, DateCell_TextThatCannotBeReadBack_IsReportedNotStored)
+{
+    // A month written as a word does not read back as a date: the picked date is
+    // refused with an error box, and the cell and its listeners see no change.
+    auto dialogs = std::make_unique<RecordingDialogService>();
+    RecordingDialogService *shown = dialogs.get();
+    struct Restore
+    {
+        std::unique_ptr<DialogService> previous;
+        ~Restore() { DialogService::install(std::move(previous)); }
+    } restore{DialogService::install(std::move(dialogs))};
+    TMultiCell *cell = grid->Cells(1, 1);
+    cell->SetCellType(mctDateTime);
+    cell->SetText(QStringLiteral("05.06.2026"));
+    cell->SetDTTextFormat(QStringLiteral("dd mmm yyyy"));
+    const QString before = cell->Text();
+    select(1, 1);
+    log.clear();
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell->Text(), before);
+    const std::string enterKey = "key " + std::to_string(Qt::Key_Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter 1:1 " + before.toStdString(), enterKey, enterKey}));
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0].icon, DialogService::Icon::Error);
 }
 
 TEST_F(GridWindow, SelectionVeto_RefusedCellsAreNotEntered)

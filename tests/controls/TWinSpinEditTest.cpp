@@ -71,6 +71,28 @@ TEST_F(SpinEditWindow, OutOfRangeText_IsReplacedByTheValueOnExit)
     EXPECT_EQ(spin->Text(), QStringLiteral("10"));
 }
 
+TEST_F(SpinEditWindow, LimitOffTheStepGrid_IsKeptByTypingStepAndSetValue)
+{
+    // 0..10 by 3: 10 is not on the grid 0, 3, 6, 9 but is the limit a number above it becomes.
+    setRange(0, 10, 3);
+    retype(QStringLiteral("11"));
+    EXPECT_EQ(spin->Value(), 10);
+    leave();
+    EXPECT_EQ(spin->Text(), QStringLiteral("10"));
+    EXPECT_EQ(spin->Value(), 10);
+
+    spin->SetValue(9);
+    spin->UpDown()->button(SpinButton::Up)->click();
+    EXPECT_EQ(spin->Value(), 10);
+    EXPECT_EQ(spin->Text(), QStringLiteral("10"));
+
+    spin->SetValue(-1);
+    spin->SetWrap(true);
+    spin->SetValue(-1);
+    EXPECT_EQ(spin->Value(), 10);
+    EXPECT_EQ(spin->Text(), QStringLiteral("10"));
+}
+
 TEST_F(SpinEditWindow, Keys_OnlyDigitsGoIn_MinusFlipsTheSign)
 {
     retype(QStringLiteral("1a2.b"));
