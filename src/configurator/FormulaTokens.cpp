@@ -2,7 +2,18 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
+
 namespace FormulaToken {
+
+namespace {
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+} // namespace
 
 QString constantCode(int value)
 {
@@ -16,9 +27,14 @@ bool isConstantCode(const QString &code)
 
 int constantValue(const QString &code)
 {
+    // Two hex digits exactly: a sign or a blank there is no value.
+    if (code.size() < 8)
+        return 0;
     bool ok = false;
-    const int value = code.mid(6, 2).toInt(&ok, 16);
-    return ok && code.size() >= 8 ? value : 0;
+    const QString digits = code.mid(6, 2);
+    const int value = digits.toInt(&ok, 16);
+    const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) { return isHexDigit(c); });
+    return ok && hex ? value : 0;
 }
 
 bool isNumericCode(const QString &code)

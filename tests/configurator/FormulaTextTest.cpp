@@ -149,6 +149,8 @@ TEST(ArgumentCodec, CodeToText)
         {u"01000004"_qs, true, u"Пульт.ДЫМ"_qs},
         {u"000000FF"_qs, true, u"255"_qs},
         {u"000000ZZ"_qs, true, u"0"_qs},
+        {u"000000-1"_qs, true, u"0"_qs}, // a sign is no hex digit
+        {u"000000 F"_qs, true, u"0"_qs},
         {u"08000004"_qs, false, QString()},             // two types
         {u"01000005"_qs, false, u"Пульт"_qs},            // two states with one ID
         {u"03113999"_qs, false, u"Дат[3,17]"_qs},        // no such state
