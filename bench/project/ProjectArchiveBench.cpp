@@ -1,6 +1,7 @@
 // Saving and opening a project of 20,000 node files, with and without a password,
 // against Info-ZIP's zip and unzip on the same folder. Compare the real times of
 // Pack with InfoZipPack and Extract with InfoZipUnpack.
+#include "RunCommand.h"
 #include "ZipExtractor.h"
 #include "ZipWriter.h"
 
@@ -69,25 +70,6 @@ Fixture &fixture()
 
 const QString kPassword = QStringLiteral("пароль");
 
-int run(const QString &cwd, std::vector<std::string> arguments)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(QFile::encodeName(cwd).constData()) != 0)
-            ::_exit(127);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 QString archivePath(bool password, bool infoZip)
 {
@@ -114,7 +96,7 @@ void InfoZipPack(benchmark::State &state)
         if (password)
             arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
         arguments.insert(arguments.end(), {archive, "."});
-        if (run(fixture().project, arguments) != 0)
+        if (runCommand(fixture().project, arguments) != 0)
             state.SkipWithError("zip failed");
     }
 }
@@ -156,7 +138,7 @@ void InfoZipUnpack(benchmark::State &state)
         if (password)
             arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
         arguments.insert(arguments.end(), {archive.toStdString(), "-d", target.toStdString()});
-        if (run(fixture().folder.path(), arguments) != 0)
+        if (runCommand(fixture().folder.path(), arguments) != 0)
             state.SkipWithError("unzip failed");
     }
 }

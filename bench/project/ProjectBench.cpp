@@ -2,6 +2,7 @@
 // 10 bus units with 199 detectors each), with and without a password, and Info-ZIP's
 // zip and unzip on the same working folder. Open includes building the model from
 // the node files, which the Info-ZIP figures do not.
+#include "RunCommand.h"
 #include "FileHelpers.h"
 #include "Paths.h"
 #include "TBusUnit.h"
@@ -82,26 +83,6 @@ struct FixedPassword : PasswordPrompt
     std::optional<QString> askPassword() override { return kPassword; }
 };
 
-int run(const QString &cwd, std::vector<std::string> arguments)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(QFile::encodeName(cwd).constData()) != 0)
-            ::_exit(127);
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The program folder is set before the picture library looks into it.
 struct ProgramFolder
@@ -212,7 +193,7 @@ void InfoZipProjectPack(benchmark::State &state)
         if (password)
             arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
         arguments.insert(arguments.end(), {archive, "."});
-        if (run(Paths::workingFolder(), arguments) != 0)
+        if (runCommand(Paths::workingFolder(), arguments) != 0)
             state.SkipWithError("zip failed");
     }
 }
@@ -230,7 +211,7 @@ void InfoZipProjectUnpack(benchmark::State &state)
         if (password)
             arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
         arguments.insert(arguments.end(), {fixture().file(password).toStdString(), "-d", target.toStdString()});
-        if (run(fixture().out.path(), arguments) != 0)
+        if (runCommand(fixture().out.path(), arguments) != 0)
             state.SkipWithError("unzip failed");
     }
 }
