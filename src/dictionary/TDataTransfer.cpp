@@ -36,6 +36,22 @@ bool isObject(const TElement &element)
     return element.ElementKind == Dictionary::kObjectElement;
 }
 
+/// Where a plain element lives on the device: its object's index and its sub-index
+/// (0 for an object itself).
+struct ElementAddress
+{
+    quint16 index;
+    int sub;
+};
+
+ElementAddress addressOf(const TElement &element)
+{
+    if (isObject(element))
+        return {static_cast<const TIndex &>(element).IndexNumber, 0};
+    const auto &sub = static_cast<const TSub &>(element);
+    return {sub.ParentIndex, sub.SubIndex};
+}
+
 QString hex2(int value)
 {
     return NumberText::hexText(quint64(value), 2);
@@ -94,10 +110,7 @@ void TDataTransfer::appendReadRequests(const TElement *element, QStringList &lis
             addArrayReadRequests(static_cast<const TIndex &>(*element), list);
         return;
     }
-    const bool object = isObject(*element);
-    const quint16 index = object ? static_cast<const TIndex *>(element)->IndexNumber
-                                 : static_cast<const TSub *>(element)->ParentIndex;
-    const int sub = object ? 0 : static_cast<const TSub *>(element)->SubIndex;
+    const auto [index, sub] = addressOf(*element);
     if (element->DataType == Dictionary::kArgTableDataType)
         return;
     if (element->DataType == Dictionary::kFormulaDataType) {
@@ -131,10 +144,7 @@ void TDataTransfer::appendWriteRequests(const TElement *element, QStringList &li
             addArrayWriteRequests(static_cast<const TIndex &>(*element), list);
         return;
     }
-    const bool object = isObject(*element);
-    const quint16 index = object ? static_cast<const TIndex *>(element)->IndexNumber
-                                 : static_cast<const TSub *>(element)->ParentIndex;
-    const int sub = object ? 0 : static_cast<const TSub *>(element)->SubIndex;
+    const auto [index, sub] = addressOf(*element);
     if (element->DataType == Dictionary::kArgTableDataType)
         return;
     if (element->DataType == Dictionary::kFormulaDataType) {
