@@ -3,7 +3,7 @@
 // public interface with the event loop served every 20 rows, as the reader does
 // while it reads. Runs offscreen: build/bench/bench_controls.
 
-#include "TMultiGrid.h"
+#include "controls/TMultiGrid.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 // Loading and saving device files of 2,000 and 20,000 objects x 10 sub-indices: the
 // cost must grow linearly with the file.
-#include "DictionaryClock.h"
-#include "TDictionary.h"
+#include "dictionary/DictionaryClock.h"
+#include "dictionary/TDictionary.h"
 
 #include <QFile>
 #include <QTemporaryDir>

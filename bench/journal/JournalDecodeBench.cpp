@@ -2,9 +2,9 @@
 // hands them over, split and decoded into a journal. Reports events per second.
 
 #include "JournalScenario.h"
-#include "TDataTransfer.h"
-#include "TLog.h"
-#include "TLogReaderType2.h"
+#include "journal/TDataTransfer.h"
+#include "journal/TLog.h"
+#include "journal/TLogReaderType2.h"
 
 #include <benchmark/benchmark.h>
 

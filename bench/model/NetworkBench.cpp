@@ -3,11 +3,11 @@
 // clock without the 10 ms wait, which the program spends on every new node file
 // (a figure of its own: 10 ms x nodes).
 
-#include "FileHelpers.h"
-#include "Paths.h"
-#include "TNetwork.h"
-#include "TNodesClasses.h"
-#include "TParentAddrNode.h"
+#include "model/FileHelpers.h"
+#include "platform/Paths.h"
+#include "model/TNetwork.h"
+#include "model/TNodesClasses.h"
+#include "model/TParentAddrNode.h"
 
 #include <QDateTime>
 #include <QDir>

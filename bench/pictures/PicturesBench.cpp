@@ -3,13 +3,13 @@
 // Hit-testing must stay linear in the devices of a plan, the lookup linear in the
 // nodes of one controller.
 #include "IconLibraryWriter.h"
-#include "Paths.h"
-#include "TBusUnit.h"
-#include "TController.h"
-#include "TDetector.h"
-#include "TNetwork.h"
-#include "TPlan.h"
-#include "TResLib.h"
+#include "platform/Paths.h"
+#include "model/TBusUnit.h"
+#include "model/TController.h"
+#include "model/TDetector.h"
+#include "model/TNetwork.h"
+#include "model/TPlan.h"
+#include "model/TResLib.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Loading and saving ini files of 5,000 and 50,000 sections x 10 keys: the cost must
 // grow linearly with the file.
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 #include <benchmark/benchmark.h>
 

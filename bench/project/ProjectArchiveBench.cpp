@@ -2,10 +2,10 @@
 // against Info-ZIP's zip and unzip on the same folder. Compare the real times of
 // Pack with InfoZipPack and Extract with InfoZipUnpack.
 #include "RunCommand.h"
-#include "ZipExtractor.h"
-#include "ZipWriter.h"
+#include "platform/zip/ZipExtractor.h"
+#include "platform/zip/ZipWriter.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,21 +3,21 @@
 // zip and unzip on the same working folder. Open includes building the model from
 // the node files, which the Info-ZIP figures do not.
 #include "RunCommand.h"
-#include "FileHelpers.h"
-#include "Paths.h"
-#include "TBusUnit.h"
-#include "TController.h"
-#include "TDetector.h"
-#include "TMessagesList.h"
-#include "TNetwork.h"
-#include "TNodesClasses.h"
-#include "TPlansList.h"
-#include "TProject.h"
-#include "TResLib.h"
-#include "PasswordPrompt.h"
-#include "ZipWriter.h"
+#include "model/FileHelpers.h"
+#include "platform/Paths.h"
+#include "model/TBusUnit.h"
+#include "model/TController.h"
+#include "model/TDetector.h"
+#include "model/TMessagesList.h"
+#include "model/TNetwork.h"
+#include "model/TNodesClasses.h"
+#include "model/TPlansList.h"
+#include "model/TProject.h"
+#include "model/TResLib.h"
+#include "model/PasswordPrompt.h"
+#include "platform/zip/ZipWriter.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <QBuffer>
 #include <QDir>

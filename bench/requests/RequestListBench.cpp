@@ -4,11 +4,11 @@
 // configurator adds to the line's own time, 1.00 being nothing at all.
 
 #include "DevsimProcess.h"
-#include "NumberText.h"
-#include "SerialCapture.h"
-#include "SystemSerialPort.h"
-#include "TDataTransfer.h"
-#include "TDictionary.h"
+#include "platform/NumberText.h"
+#include "platform/serial/SerialCapture.h"
+#include "platform/serial/SystemSerialPort.h"
+#include "dictionary/TDataTransfer.h"
+#include "dictionary/TDictionary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

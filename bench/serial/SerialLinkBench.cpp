@@ -3,9 +3,9 @@
 // beyond the device's own answer time (framing, writing, the wait, the check).
 
 #include "DevsimProcess.h"
-#include "SerialCapture.h"
-#include "SystemSerialPort.h"
-#include "TConnection.h"
+#include "platform/serial/SerialCapture.h"
+#include "platform/serial/SystemSerialPort.h"
+#include "dictionary/TConnection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Random bytes as a device file: loading never crashes or hangs, and a file that
 // loaded saves to a file that loads again.
-#include "TDictionary.h"
+#include "dictionary/TDictionary.h"
 
 #include <QDir>
 #include <QFile>

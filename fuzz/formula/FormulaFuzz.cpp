@@ -5,13 +5,13 @@
 // that starts with a zero byte is a token list as a device could send it instead
 // (16-bit little-endian values): rebuilding its text and evaluating it must not crash.
 
-#include "ArgumentCodec.h"
+#include "configurator/ArgumentCodec.h"
 #include "ArgumentDataBaseFixture.h"
-#include "ArgumentQueries.h"
-#include "Cp1251Codec.h"
-#include "FormulaCompiler.h"
-#include "RunControl.h"
-#include "TDictionary.h"
+#include "configurator/ArgumentQueries.h"
+#include "platform/Cp1251Codec.h"
+#include "configurator/FormulaCompiler.h"
+#include "dictionary/RunControl.h"
+#include "dictionary/TDictionary.h"
 
 #include <cstdint>
 #include <cstdlib>

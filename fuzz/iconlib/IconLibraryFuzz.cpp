@@ -1,6 +1,6 @@
 // Icon libraries arrive inside other people's project files: any bytes must give
 // a library or an error, never a crash, a hang or a huge allocation.
-#include "IconLibrary.h"
+#include "platform/IconLibrary.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Random bytes as an ini file: loading never crashes, and what was loaded survives
 // a save and a second load unchanged.
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 #include <cstdint>
 #include <cstdlib>

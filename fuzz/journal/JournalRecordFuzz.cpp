@@ -6,10 +6,10 @@
 //   3  layout-2 header data
 //   4  a reply text, whose data is then decoded as a record of both layouts
 
-#include "JournalHeader.h"
-#include "TDataTransfer.h"
-#include "TLogReaderType1.h"
-#include "TLogReaderType2.h"
+#include "journal/JournalHeader.h"
+#include "journal/TDataTransfer.h"
+#include "journal/TLogReaderType1.h"
+#include "journal/TLogReaderType2.h"
 
 #include <cstdint>
 #include <cstdlib>

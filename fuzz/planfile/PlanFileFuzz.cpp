@@ -1,7 +1,7 @@
 // Plan files arrive inside other people's project files: any bytes must read as a
 // plan and never crash. A value may lose control characters on its first write (an
 // ini value is one line); from then on, what we write must read back the same.
-#include "PlanFile.h"
+#include "model/PlanFile.h"
 
 #include <cstddef>
 #include <cstdint>

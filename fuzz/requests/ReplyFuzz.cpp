@@ -2,11 +2,11 @@
 // the value decoding. The first input byte picks the data type of the element; the
 // rest is the reply. A whole integer that decodes must encode back to the same data.
 
-#include "DictionaryConstants.h"
-#include "FakeSerialPort.h"
-#include "SerialCapture.h"
-#include "TDataTransfer.h"
-#include "TDictionary.h"
+#include "dictionary/DictionaryConstants.h"
+#include "platform/serial/FakeSerialPort.h"
+#include "platform/serial/SerialCapture.h"
+#include "dictionary/TDataTransfer.h"
+#include "dictionary/TDictionary.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // every frame through the reply check of the serial link.
 // The first input byte picks the chunk size of the second pass.
 
-#include "FrameReceiver.h"
-#include "SerialFrame.h"
+#include "platform/serial/FrameReceiver.h"
+#include "dictionary/SerialFrame.h"
 
 #include <cstdint>
 #include <cstdlib>

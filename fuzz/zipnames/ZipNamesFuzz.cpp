@@ -1,6 +1,6 @@
 // Random bytes as a stored zip entry name: an accepted name always stays below the
 // extraction folder, whatever the bytes.
-#include "ZipEntryName.h"
+#include "platform/zip/ZipEntryName.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "ArgumentCodec.h"
+#include "configurator/ArgumentCodec.h"
 
-#include "ArgumentQueries.h"
-#include "FormulaTokens.h"
-#include "NumberText.h"
-#include "TDataBase.h"
+#include "configurator/ArgumentQueries.h"
+#include "configurator/FormulaTokens.h"
+#include "platform/NumberText.h"
+#include "configurator/TDataBase.h"
 
 namespace {
 

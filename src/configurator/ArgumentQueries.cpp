@@ -1,6 +1,6 @@
-#include "ArgumentQueries.h"
+#include "configurator/ArgumentQueries.h"
 
-#include "TDataBase.h"
+#include "configurator/TDataBase.h"
 
 namespace {
 

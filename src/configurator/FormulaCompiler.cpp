@@ -1,11 +1,11 @@
-#include "FormulaCompiler.h"
+#include "configurator/FormulaCompiler.h"
 
-#include "ArgumentCodec.h"
-#include "DictionaryConstants.h"
-#include "FormulaLexer.h"
-#include "FormulaParser.h"
-#include "FormulaText.h"
-#include "TDictionary.h"
+#include "configurator/ArgumentCodec.h"
+#include "dictionary/DictionaryConstants.h"
+#include "configurator/FormulaLexer.h"
+#include "configurator/FormulaParser.h"
+#include "configurator/FormulaText.h"
+#include "dictionary/TDictionary.h"
 
 #include <set>
 

@@ -8,9 +8,9 @@
 // "00000000" is also the free marker, is kept after every other used entry, so that a
 // device that reads or writes the table up to the first "00000000" sees all of it.
 
-#include "FormulaEvaluator.h"
-#include "FormulaTokens.h"
-#include "RunFailure.h"
+#include "configurator/FormulaEvaluator.h"
+#include "configurator/FormulaTokens.h"
+#include "configurator/RunFailure.h"
 
 #include <QString>
 #include <QStringList>

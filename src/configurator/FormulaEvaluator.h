@@ -3,8 +3,8 @@
 // values the user sets. Arguments and comparisons give 0 or 1, so the bitwise
 // operators act as the logical ones.
 
-#include "FormulaTokens.h"
-#include "Result.h"
+#include "configurator/FormulaTokens.h"
+#include "platform/Result.h"
 
 #include <QString>
 

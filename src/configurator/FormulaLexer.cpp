@@ -1,4 +1,4 @@
-#include "FormulaLexer.h"
+#include "configurator/FormulaLexer.h"
 
 #include <QRegularExpression>
 

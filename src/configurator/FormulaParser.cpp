@@ -1,4 +1,4 @@
-#include "FormulaParser.h"
+#include "configurator/FormulaParser.h"
 
 using C = FormulaTokenClass;
 

@@ -10,8 +10,8 @@
 // logical argument or a comparison of a numeric argument with a number 0-255 or another
 // argument by "<" or ">".
 
-#include "FormulaTokenClass.h"
-#include "FormulaTokens.h"
+#include "configurator/FormulaTokenClass.h"
+#include "configurator/FormulaTokens.h"
 
 #include <QStringList>
 

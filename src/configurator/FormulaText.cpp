@@ -1,4 +1,4 @@
-#include "FormulaText.h"
+#include "configurator/FormulaText.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // language cannot write (a comparison chain, a number outside a comparison, an operand
 // without text, a slot outside the table, too few or too many operands) is refused.
 
-#include "FormulaTokens.h"
+#include "configurator/FormulaTokens.h"
 
 #include <QString>
 

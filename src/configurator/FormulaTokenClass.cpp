@@ -1,4 +1,4 @@
-#include "FormulaTokenClass.h"
+#include "configurator/FormulaTokenClass.h"
 
 namespace {
 

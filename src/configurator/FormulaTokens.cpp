@@ -1,6 +1,6 @@
-#include "FormulaTokens.h"
+#include "configurator/FormulaTokens.h"
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "JetImport.h"
+#include "configurator/JetImport.h"
 
 #include <QStringList>
 

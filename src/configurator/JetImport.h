@@ -4,7 +4,7 @@
 // SQLite whatever form the file has. mdbtools' own SQL engine is not used: it returns
 // wrong rows for plain comparisons.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QString>

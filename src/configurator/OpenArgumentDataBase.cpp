@@ -1,6 +1,6 @@
-#include "OpenArgumentDataBase.h"
+#include "configurator/OpenArgumentDataBase.h"
 
-#include "Paths.h"
+#include "platform/Paths.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Opening the argument database when the configurator starts.
 
-#include "RunFailure.h"
-#include "TDataBase.h"
+#include "configurator/RunFailure.h"
+#include "configurator/TDataBase.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "RunFailure.h"
+#include "configurator/RunFailure.h"
 
-#include "DialogService.h"
-#include "RunControl.h"
+#include "platform/DialogService.h"
+#include "dictionary/RunControl.h"
 
 void reportRunFailure(RunControl *run, const QString &text, int returnCode)
 {

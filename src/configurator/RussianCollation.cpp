@@ -1,4 +1,4 @@
-#include "RussianCollation.h"
+#include "configurator/RussianCollation.h"
 
 #include <QString>
 

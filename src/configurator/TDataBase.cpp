@@ -1,7 +1,7 @@
-#include "TDataBase.h"
+#include "configurator/TDataBase.h"
 
-#include "JetImport.h"
-#include "RussianCollation.h"
+#include "configurator/JetImport.h"
+#include "configurator/RussianCollation.h"
 
 #include <QFile>
 

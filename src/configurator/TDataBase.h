@@ -9,7 +9,7 @@
 // formulas, codes or the database itself enters a statement only as a bound parameter;
 // a table name is first matched against the tables that exist.
 
-#include "RunFailure.h"
+#include "configurator/RunFailure.h"
 
 #include <QString>
 #include <QStringList>

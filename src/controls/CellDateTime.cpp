@@ -1,7 +1,7 @@
-#include "CellDateTime.h"
+#include "controls/CellDateTime.h"
 
-#include "DateTimeText.h"
-#include "SystemError.h"
+#include "platform/DateTimeText.h"
+#include "platform/SystemError.h"
 
 #include <QRegularExpression>
 

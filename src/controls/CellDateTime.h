@@ -3,7 +3,7 @@
 // "31.12.2026", "31/12/2026" or "2026-12-31"; "9:05", "09:05:30", "9:05 PM") and
 // written in the cell's Delphi-style pattern ("dd/mm/yyyy" writes "31.12.2026").
 
-#include "MultiGridTypes.h"
+#include "controls/MultiGridTypes.h"
 
 #include <QDate>
 #include <QString>

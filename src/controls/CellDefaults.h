@@ -1,8 +1,8 @@
 #pragma once
 // The grid-wide settings that every new cell starts with.
 
-#include "MultiGridTypes.h"
-#include "WinColor.h"
+#include "controls/MultiGridTypes.h"
+#include "platform/WinColor.h"
 
 struct CellDefaults
 {

@@ -1,6 +1,6 @@
-#include "CellEditRules.h"
+#include "controls/CellEditRules.h"
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
 
 namespace CellEditRules {
 

@@ -2,7 +2,7 @@
 // Which editor a selected cell gets, what Enter or Space does on it, and the
 // values the editors start from and give back. No widget.
 
-#include "TMultiCell.h"
+#include "controls/TMultiCell.h"
 
 enum class CellEditor { None, Text, ComboButton, Spin, DateTime, DialogButton };
 enum class CellKeyAction { None, FocusEditor, OpenList, RunDialog, ToggleCheck };

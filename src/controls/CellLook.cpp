@@ -1,6 +1,6 @@
-#include "CellLook.h"
+#include "controls/CellLook.h"
 
-#include "WinColor.h"
+#include "platform/WinColor.h"
 
 namespace CellLooks {
 

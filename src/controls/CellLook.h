@@ -3,7 +3,7 @@
 // (fixed, current, selected, disabled), what it shows (text, a progress bar or a
 // check box with a caption) and where its text goes.
 
-#include "TMultiCell.h"
+#include "controls/TMultiCell.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "CellPainter.h"
+#include "controls/CellPainter.h"
 
-#include "WinColor.h"
+#include "platform/WinColor.h"
 
 #include <QPainter>
 #include <QStyle>

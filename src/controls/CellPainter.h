@@ -3,7 +3,7 @@
 // progress bar or a check box drawn through the widget's style, then the focus
 // rectangle. Body cells and the fixed header row use it alike.
 
-#include "CellLook.h"
+#include "controls/CellLook.h"
 
 class QPainter;
 class QWidget;

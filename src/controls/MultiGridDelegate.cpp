@@ -1,6 +1,6 @@
-#include "MultiGridDelegate.h"
+#include "controls/MultiGridDelegate.h"
 
-#include "TMultiGrid.h"
+#include "controls/TMultiGrid.h"
 
 MultiGridDelegate::MultiGridDelegate(TMultiGrid *grid)
     : QAbstractItemDelegate(grid)

@@ -1,6 +1,6 @@
-#include "MultiGridHeader.h"
+#include "controls/MultiGridHeader.h"
 
-#include "TMultiGrid.h"
+#include "controls/TMultiGrid.h"
 
 #include <QPainter>
 

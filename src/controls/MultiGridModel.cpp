@@ -1,6 +1,6 @@
-#include "MultiGridModel.h"
+#include "controls/MultiGridModel.h"
 
-#include "TMultiCollection.h"
+#include "controls/TMultiCollection.h"
 
 #include <algorithm>
 

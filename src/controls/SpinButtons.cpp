@@ -1,4 +1,4 @@
-#include "SpinButtons.h"
+#include "controls/SpinButtons.h"
 
 #include <QToolButton>
 

@@ -1,4 +1,4 @@
-#include "SpinRange.h"
+#include "controls/SpinRange.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "TMultiCell.h"
+#include "controls/TMultiCell.h"
 
-#include "CellDateTime.h"
-#include "CellHost.h"
-#include "TMultiCollection.h"
-#include "TMultiColumn.h"
+#include "controls/CellDateTime.h"
+#include "controls/CellHost.h"
+#include "controls/TMultiCollection.h"
+#include "controls/TMultiColumn.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // value: the settings only editors use (combo items, mask, date limits, dialog
 // button) live in a part allocated when one of them is first set.
 
-#include "CellDefaults.h"
-#include "MultiGridTypes.h"
+#include "controls/CellDefaults.h"
+#include "controls/MultiGridTypes.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TMultiCellsList.h"
+#include "controls/TMultiCellsList.h"
 
 #include <QtGlobal>
 

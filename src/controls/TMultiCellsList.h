@@ -2,7 +2,7 @@
 // The cells of one column, one per row, fixed rows included. Rows are only added
 // and removed at the end, so a cell keeps its address and its row for its life.
 
-#include "TMultiCell.h"
+#include "controls/TMultiCell.h"
 
 #include <deque>
 

@@ -1,4 +1,4 @@
-#include "TMultiCollection.h"
+#include "controls/TMultiCollection.h"
 
 TMultiCollection::TMultiCollection(CellHost *host, int colCount, int rowCount)
     : m_host(host)

@@ -4,8 +4,8 @@
 // grid-wide settings that new cells start with and that the grid writes into
 // every cell. No widget: tests drive it with a recording host.
 
-#include "CellDefaults.h"
-#include "TMultiColumn.h"
+#include "controls/CellDefaults.h"
+#include "controls/TMultiColumn.h"
 
 #include <memory>
 #include <vector>

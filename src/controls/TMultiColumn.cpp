@@ -1,7 +1,7 @@
-#include "TMultiColumn.h"
+#include "controls/TMultiColumn.h"
 
-#include "CellHost.h"
-#include "TMultiCollection.h"
+#include "controls/CellHost.h"
+#include "controls/TMultiCollection.h"
 
 TMultiColumn::TMultiColumn(TMultiCollection *collection, int index, int rowCount, const CellDefaults &defaults)
     : m_collection(collection)

@@ -1,7 +1,7 @@
 #pragma once
 // One column of the grid: its tag, its read-only and enabled state and its cells.
 
-#include "TMultiCellsList.h"
+#include "controls/TMultiCellsList.h"
 
 class TMultiCollection;
 

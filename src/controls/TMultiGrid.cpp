@@ -1,15 +1,15 @@
-#include "TMultiGrid.h"
+#include "controls/TMultiGrid.h"
 
-#include "CellDateTime.h"
-#include "CellLook.h"
-#include "CellPainter.h"
-#include "DialogService.h"
-#include "MultiGridDelegate.h"
-#include "MultiGridHeader.h"
-#include "MultiGridModel.h"
-#include "NumberText.h"
-#include "SystemError.h"
-#include "TWinSpinEdit.h"
+#include "controls/CellDateTime.h"
+#include "controls/CellLook.h"
+#include "controls/CellPainter.h"
+#include "platform/DialogService.h"
+#include "controls/MultiGridDelegate.h"
+#include "controls/MultiGridHeader.h"
+#include "controls/MultiGridModel.h"
+#include "platform/NumberText.h"
+#include "platform/SystemError.h"
+#include "controls/TWinSpinEdit.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

@@ -5,9 +5,9 @@
 // calls for, and every change is reported through the grid's events with the
 // cell's column and row. One fixed row, shown as the header, is supported.
 
-#include "CellEditRules.h"
-#include "CellHost.h"
-#include "TMultiCollection.h"
+#include "controls/CellEditRules.h"
+#include "controls/CellHost.h"
+#include "controls/TMultiCollection.h"
 
 #include <QEvent>
 #include <QTableView>

@@ -1,6 +1,6 @@
-#include "TWinSpinEdit.h"
+#include "controls/TWinSpinEdit.h"
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

@@ -5,8 +5,8 @@
 // the control (or Enter) puts the value back into the text, so what is shown is
 // what is used.
 
-#include "SpinButtons.h"
-#include "SpinRange.h"
+#include "controls/SpinButtons.h"
+#include "controls/SpinRange.h"
 
 #include <QLineEdit>
 

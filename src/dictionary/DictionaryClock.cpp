@@ -1,4 +1,4 @@
-#include "DictionaryClock.h"
+#include "dictionary/DictionaryClock.h"
 
 namespace DictionaryClock {
 

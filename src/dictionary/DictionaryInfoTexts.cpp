@@ -1,6 +1,6 @@
-#include "DictionaryInfoTexts.h"
+#include "dictionary/DictionaryInfoTexts.h"
 
-#include "TDictionary.h"
+#include "dictionary/TDictionary.h"
 
 const std::array<DictionaryInfoText, 22> &dictionaryInfoTexts()
 {

@@ -1,9 +1,9 @@
-#include "DictionaryReader.h"
+#include "dictionary/DictionaryReader.h"
 
-#include "DictionaryConstants.h"
-#include "DictionaryInfoTexts.h"
-#include "NumberText.h"
-#include "TDictionary.h"
+#include "dictionary/DictionaryConstants.h"
+#include "dictionary/DictionaryInfoTexts.h"
+#include "platform/NumberText.h"
+#include "dictionary/TDictionary.h"
 
 #include <algorithm>
 

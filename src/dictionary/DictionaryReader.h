@@ -1,8 +1,8 @@
 #pragma once
 // Reads a device file, already held as an ini document, into a dictionary.
 
-#include "IniDocument.h"
-#include "Result.h"
+#include "platform/IniDocument.h"
+#include "platform/Result.h"
 
 class TDictionary;
 

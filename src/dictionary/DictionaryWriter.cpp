@@ -1,10 +1,10 @@
-#include "DictionaryWriter.h"
+#include "dictionary/DictionaryWriter.h"
 
-#include "DateTimeText.h"
-#include "DictionaryConstants.h"
-#include "DictionaryInfoTexts.h"
-#include "NumberText.h"
-#include "TDictionary.h"
+#include "platform/DateTimeText.h"
+#include "dictionary/DictionaryConstants.h"
+#include "dictionary/DictionaryInfoTexts.h"
+#include "platform/NumberText.h"
+#include "dictionary/TDictionary.h"
 
 #include <QRegularExpression>
 

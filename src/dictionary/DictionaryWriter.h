@@ -1,7 +1,7 @@
 #pragma once
 // Writes a dictionary into an ini document that holds the file's content so far.
 
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 #include <QDateTime>
 

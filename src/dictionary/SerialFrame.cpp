@@ -1,7 +1,7 @@
-#include "SerialFrame.h"
+#include "dictionary/SerialFrame.h"
 
-#include "Cp1251Codec.h"
-#include "NumberText.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/NumberText.h"
 
 namespace SerialFrame {
 

@@ -1,10 +1,10 @@
-#include "TConnection.h"
+#include "dictionary/TConnection.h"
 
-#include "Cp1251Codec.h"
-#include "DialogService.h"
-#include "SerialCapture.h"
-#include "SerialFrame.h"
-#include "SerialPort.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/DialogService.h"
+#include "platform/serial/SerialCapture.h"
+#include "dictionary/SerialFrame.h"
+#include "platform/serial/SerialPort.h"
 
 #include <QEventLoop>
 #include <QTimer>

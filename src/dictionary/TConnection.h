@@ -4,8 +4,8 @@
 // retries, and keeps the accepted reply and the last error text. It also opens
 // and closes the window's port and echoes frames to a terminal when one is set.
 
-#include "LinkVariant.h"
-#include "RunControl.h"
+#include "dictionary/LinkVariant.h"
+#include "dictionary/RunControl.h"
 
 #include <QByteArray>
 #include <QObject>

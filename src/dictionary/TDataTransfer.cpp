@@ -1,13 +1,13 @@
-#include "TDataTransfer.h"
+#include "dictionary/TDataTransfer.h"
 
-#include "DictionaryConstants.h"
-#include "NumberText.h"
-#include "SystemError.h"
-#include "TArgTable.h"
-#include "TDictionary.h"
-#include "TIndex.h"
-#include "TSub.h"
-#include "ValueEncoding.h"
+#include "dictionary/DictionaryConstants.h"
+#include "platform/NumberText.h"
+#include "platform/SystemError.h"
+#include "dictionary/TArgTable.h"
+#include "dictionary/TDictionary.h"
+#include "dictionary/TIndex.h"
+#include "dictionary/TSub.h"
+#include "dictionary/ValueEncoding.h"
 
 namespace tunexa {
 

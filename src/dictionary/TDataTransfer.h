@@ -13,7 +13,7 @@
 // table entry 00000000, a formula's end token FFFF) skips the rest of the section.
 // Replies are therefore matched to objects by index and sub-index, not by position.
 
-#include "TConnection.h"
+#include "dictionary/TConnection.h"
 
 #include <QString>
 #include <QStringList>

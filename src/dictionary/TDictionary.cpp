@@ -1,10 +1,10 @@
-#include "TDictionary.h"
+#include "dictionary/TDictionary.h"
 
-#include "DictionaryClock.h"
-#include "DictionaryInfoTexts.h"
-#include "DictionaryReader.h"
-#include "DictionaryWriter.h"
-#include "Paths.h"
+#include "dictionary/DictionaryClock.h"
+#include "dictionary/DictionaryInfoTexts.h"
+#include "dictionary/DictionaryReader.h"
+#include "dictionary/DictionaryWriter.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,10 +5,10 @@
 // EDS/DCF layout of CiA 306 with our devices' own keys (Denotation, Hidden,
 // UserText) and data types (0xA0 argument table, 0xF0 formula).
 
-#include "IniDocument.h"
-#include "Result.h"
-#include "TArgTable.h"
-#include "TIndex.h"
+#include "platform/IniDocument.h"
+#include "platform/Result.h"
+#include "dictionary/TArgTable.h"
+#include "dictionary/TIndex.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "TElement.h"
+#include "dictionary/TElement.h"
 
-#include "DictionaryConstants.h"
-#include "NumberText.h"
+#include "dictionary/DictionaryConstants.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "TIndex.h"
+#include "dictionary/TIndex.h"
 
-#include "DictionaryConstants.h"
+#include "dictionary/DictionaryConstants.h"
 
 TIndex::TIndex(quint16 indexNumber, quint8 category)
     : TElement(Dictionary::kObjectElement)

@@ -2,8 +2,8 @@
 // An object of the dictionary: an element with its index number, the object list of
 // the device file it came from, and its sub-indices in the order they were added.
 
-#include "TElement.h"
-#include "TSub.h"
+#include "dictionary/TElement.h"
+#include "dictionary/TSub.h"
 
 #include <memory>
 #include <vector>

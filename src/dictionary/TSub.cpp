@@ -1,6 +1,6 @@
-#include "TSub.h"
+#include "dictionary/TSub.h"
 
-#include "DictionaryConstants.h"
+#include "dictionary/DictionaryConstants.h"
 
 TSub::TSub(quint8 subIndex, quint16 parentIndex)
     : TElement(Dictionary::kSubIndexElement)

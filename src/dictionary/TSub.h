@@ -2,7 +2,7 @@
 // A sub-index of an object: an element with its sub-index number and the index of
 // the object it belongs to.
 
-#include "TElement.h"
+#include "dictionary/TElement.h"
 
 class TSub : public TElement
 {

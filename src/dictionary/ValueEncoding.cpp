@@ -1,10 +1,10 @@
-#include "ValueEncoding.h"
+#include "dictionary/ValueEncoding.h"
 
-#include "Cp1251Codec.h"
-#include "DictionaryConstants.h"
-#include "NumberText.h"
-#include "TIndex.h"
-#include "TSub.h"
+#include "platform/Cp1251Codec.h"
+#include "dictionary/DictionaryConstants.h"
+#include "platform/NumberText.h"
+#include "dictionary/TIndex.h"
+#include "dictionary/TSub.h"
 
 namespace ValueEncoding {
 

@@ -7,7 +7,7 @@
 //   raw      length Size, the hex digits as the device sent them (REAL32, DOMAIN, ...)
 // Lengths and sub-indices are two hex digits on the line, so nothing above 255 is sent.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringView>

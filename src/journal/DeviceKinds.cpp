@@ -1,4 +1,4 @@
-#include "DeviceKinds.h"
+#include "journal/DeviceKinds.h"
 
 namespace DeviceKinds {
 

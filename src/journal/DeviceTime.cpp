@@ -1,4 +1,4 @@
-#include "DeviceTime.h"
+#include "journal/DeviceTime.h"
 
 std::optional<DeviceTime> DeviceTime::fromFields(int year, int month, int day, int hour, int minute, int second)
 {

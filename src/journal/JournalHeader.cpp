@@ -1,8 +1,8 @@
-#include "JournalHeader.h"
+#include "journal/JournalHeader.h"
 
-#include "JournalHex.h"
-#include "JournalObjects.h"
-#include "TDataTransfer.h"
+#include "journal/JournalHex.h"
+#include "journal/JournalObjects.h"
+#include "journal/TDataTransfer.h"
 
 namespace JournalHeader {
 

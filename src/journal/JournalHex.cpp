@@ -1,6 +1,6 @@
-#include "JournalHex.h"
+#include "journal/JournalHex.h"
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
 
 namespace JournalHex {
 

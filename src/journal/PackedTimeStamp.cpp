@@ -1,6 +1,6 @@
-#include "PackedTimeStamp.h"
+#include "journal/PackedTimeStamp.h"
 
-#include "JournalHex.h"
+#include "journal/JournalHex.h"
 
 namespace PackedTimeStamp {
 

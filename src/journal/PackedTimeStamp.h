@@ -5,7 +5,7 @@
 // The month lies between the minute and the hour. A field out of its range takes
 // a fixed fallback: second and minute 59, month 12, hour 23, day 1, year 2000.
 
-#include "DeviceTime.h"
+#include "journal/DeviceTime.h"
 
 #include <QStringView>
 

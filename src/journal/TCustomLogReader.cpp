@@ -1,9 +1,9 @@
-#include "TCustomLogReader.h"
+#include "journal/TCustomLogReader.h"
 
-#include "IniDocument.h"
-#include "JournalHex.h"
-#include "PackedTimeStamp.h"
-#include "Paths.h"
+#include "platform/IniDocument.h"
+#include "journal/JournalHex.h"
+#include "journal/PackedTimeStamp.h"
+#include "platform/Paths.h"
 
 #include <QFileInfo>
 

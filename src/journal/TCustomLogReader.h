@@ -4,9 +4,9 @@
 // newest first, decoding each through the layout's event-type table. The table is
 // loaded from EventsType<layout>.ini when the reader is made.
 
-#include "DeviceTime.h"
-#include "TEvent.h"
-#include "TmplMapVectorContainer.h"
+#include "journal/DeviceTime.h"
+#include "journal/TEvent.h"
+#include "containers/TmplMapVectorContainer.h"
 
 #include <QString>
 

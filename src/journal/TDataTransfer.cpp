@@ -1,8 +1,8 @@
-#include "TDataTransfer.h"
+#include "journal/TDataTransfer.h"
 
-#include "JournalHex.h"
-#include "LinkVariant.h"
-#include "TConnection.h"
+#include "journal/JournalHex.h"
+#include "dictionary/LinkVariant.h"
+#include "dictionary/TConnection.h"
 
 namespace chronika {
 

@@ -1,6 +1,6 @@
-#include "TGridStyle.h"
+#include "journal/TGridStyle.h"
 
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 namespace {
 

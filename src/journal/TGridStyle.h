@@ -9,8 +9,8 @@
 // Font defaults to black (0), Back to white (16777215); a missing file gives the three
 // fixed items in those colours.
 
-#include "TGridStyleItem.h"
-#include "TmplMapVectorContainer.h"
+#include "journal/TGridStyleItem.h"
+#include "containers/TmplMapVectorContainer.h"
 
 #include <QString>
 

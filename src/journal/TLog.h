@@ -2,8 +2,8 @@
 // A named journal of decoded records, newest first as the readers deliver them.
 // It owns its records: removing or clearing deletes them.
 
-#include "TLogEvent.h"
-#include "TmplVectorContainer.h"
+#include "journal/TLogEvent.h"
+#include "containers/TmplVectorContainer.h"
 
 #include <QString>
 

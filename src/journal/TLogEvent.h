@@ -1,8 +1,8 @@
 #pragma once
 // One decoded journal record. A copy shares the event-table entry.
 
-#include "DeviceTime.h"
-#include "TEvent.h"
+#include "journal/DeviceTime.h"
+#include "journal/TEvent.h"
 
 #include <QString>
 

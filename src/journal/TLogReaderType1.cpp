@@ -1,10 +1,10 @@
-#include "TLogReaderType1.h"
+#include "journal/TLogReaderType1.h"
 
-#include "DeviceKinds.h"
-#include "JournalHeader.h"
-#include "JournalObjects.h"
-#include "TDataTransfer.h"
-#include "TLog.h"
+#include "journal/DeviceKinds.h"
+#include "journal/JournalHeader.h"
+#include "journal/JournalObjects.h"
+#include "journal/TDataTransfer.h"
+#include "journal/TLog.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 // Record: A (loop address: below 128 a detector, above 128 an input/output unit),
 // B (kind 0-3, 0xFD group, 0xFE zone), C (zone, group or output number), event code.
 
-#include "TCustomLogReader.h"
-#include "TLogEvent.h"
+#include "journal/TCustomLogReader.h"
+#include "journal/TLogEvent.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "TLogReaderType2.h"
+#include "journal/TLogReaderType2.h"
 
-#include "DeviceKinds.h"
-#include "JournalHeader.h"
-#include "JournalHex.h"
-#include "JournalObjects.h"
-#include "TDataTransfer.h"
-#include "TLog.h"
+#include "journal/DeviceKinds.h"
+#include "journal/JournalHeader.h"
+#include "journal/JournalHex.h"
+#include "journal/JournalObjects.h"
+#include "journal/TDataTransfer.h"
+#include "journal/TLog.h"
 
 #include <QStringList>
 

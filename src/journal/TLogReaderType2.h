@@ -8,8 +8,8 @@
 // 5-10 event data D1..D6 (D1 loop address, D2 device kind, D3 number, D4 event
 // class), 11-14 packed time stamp, 15-16 checksum (sum of bytes 1-14, low byte first).
 
-#include "TCustomLogReader.h"
-#include "TLogEvent.h"
+#include "journal/TCustomLogReader.h"
+#include "journal/TLogEvent.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "TLogReadersFactory.h"
+#include "journal/TLogReadersFactory.h"
 
-#include "TLogReaderType1.h"
-#include "TLogReaderType2.h"
+#include "journal/TLogReaderType1.h"
+#include "journal/TLogReaderType2.h"
 
 std::unique_ptr<TCustomLogReader> TLogReadersFactory::CreateReader(int layoutType, chronika::TDataTransfer *transfer,
                                                                    const QString &dataFolder) const

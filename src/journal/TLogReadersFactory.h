@@ -2,7 +2,7 @@
 // Makes the reader of a journal layout with its event-type table from the data
 // folder: layout 1 reads EventsType1.ini, layout 2 EventsType2.ini.
 
-#include "TCustomLogReader.h"
+#include "journal/TCustomLogReader.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "model/Canvas.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 // edges, so two cells that share an edge coordinate overlap by nothing and cells
 // one apart overlap by one pixel.
 
-#include "WinColor.h"
+#include "platform/WinColor.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,8 +1,8 @@
-#include "FileHelpers.h"
+#include "model/FileHelpers.h"
 
-#include "JpegDecoder.h"
-#include "Paths.h"
-#include "SystemError.h"
+#include "platform/JpegDecoder.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QDir>
 #include <QFile>

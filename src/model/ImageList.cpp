@@ -1,6 +1,6 @@
-#include "ImageList.h"
+#include "model/ImageList.h"
 
-#include "Canvas.h"
+#include "model/Canvas.h"
 
 void ImageList::add(const QImage &image)
 {

@@ -1,8 +1,8 @@
-#include "NodeFiles.h"
+#include "model/NodeFiles.h"
 
-#include "FileHelpers.h"
-#include "Paths.h"
-#include "SystemError.h"
+#include "model/FileHelpers.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QFileInfo>
 

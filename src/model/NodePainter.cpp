@@ -1,7 +1,7 @@
-#include "NodePainter.h"
+#include "model/NodePainter.h"
 
-#include "ImageList.h"
-#include "TStateContainer.h"
+#include "model/ImageList.h"
+#include "model/TStateContainer.h"
 
 namespace NodePainter {
 

@@ -3,7 +3,7 @@
 // cream-and-silver look of a state that is not determined, the state icons and the
 // cross over a lost device.
 
-#include "Canvas.h"
+#include "model/Canvas.h"
 
 #include <optional>
 
@@ -45,7 +45,7 @@ bool ownLost(const TStateContainer &own);
 
 } // namespace NodePainter
 
-#include "TCanvasInstrStorage.h"
+#include "model/TCanvasInstrStorage.h"
 
 template<typename PaintStates>
 void NodePainter::drawNode(Canvas &canvas, const QImage &picture, const CanvasRect &rect, bool monitored,

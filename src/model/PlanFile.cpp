@@ -1,6 +1,6 @@
-#include "PlanFile.h"
+#include "model/PlanFile.h"
 
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 namespace PlanFile {
 

@@ -1,6 +1,6 @@
-#include "StateText.h"
+#include "model/StateText.h"
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
-#include "TAddrNode.h"
+#include "model/TAddrNode.h"
 
-#include "Canvas.h"
-#include "FileHelpers.h"
-#include "IniDocument.h"
-#include "NodeFiles.h"
-#include "Paths.h"
-#include "TAddrNodeContainer.h"
+#include "model/Canvas.h"
+#include "model/FileHelpers.h"
+#include "platform/IniDocument.h"
+#include "model/NodeFiles.h"
+#include "platform/Paths.h"
+#include "model/TAddrNodeContainer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "TAddrNodeContainer.h"
+#include "model/TAddrNodeContainer.h"
 
-#include "TParentAddrNode.h"
+#include "model/TParentAddrNode.h"
 
 #include <array>
 

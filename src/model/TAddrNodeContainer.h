@@ -4,8 +4,8 @@
 // Addresses are not kept unique: copying, moving and the topology read can make
 // duplicates, which FindDuplicateAddress reports.
 
-#include "TAddrNode.h"
-#include "TmplVectorContainer.h"
+#include "model/TAddrNode.h"
+#include "containers/TmplVectorContainer.h"
 
 class TParentAddrNode;
 

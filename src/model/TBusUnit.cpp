@@ -1,7 +1,7 @@
-#include "TBusUnit.h"
+#include "model/TBusUnit.h"
 
-#include "NodePainter.h"
-#include "StateText.h"
+#include "model/NodePainter.h"
+#include "model/StateText.h"
 
 using NodePainter::blinking;
 using NodePainter::kSkyBlue;

@@ -1,10 +1,10 @@
 #pragma once
 // A bus unit: drives one detector loop ("Шлейф") and has four output keys.
 
-#include "TBusUnitBusState.h"
-#include "TBusUnitState.h"
-#include "TIOChannelState.h"
-#include "TParentAddrNode.h"
+#include "model/TBusUnitBusState.h"
+#include "model/TBusUnitState.h"
+#include "model/TIOChannelState.h"
+#include "model/TParentAddrNode.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TBusUnitBusState.h"
+#include "model/TBusUnitBusState.h"
 
 TBusUnitBusState::TBusUnitBusState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The states of the detector loop a bus unit drives.
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 class TBusUnitBusState : public TStateContainer
 {

@@ -1,4 +1,4 @@
-#include "TBusUnitState.h"
+#include "model/TBusUnitState.h"
 
 TBusUnitState::TBusUnitState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
 {

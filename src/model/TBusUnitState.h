@@ -1,7 +1,7 @@
 #pragma once
 // The states of a bus unit itself: eight failures share the kind "Failure".
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 class TBusUnitState : public TStateContainer
 {

@@ -1,4 +1,4 @@
-#include "TCanvasInstrStorage.h"
+#include "model/TCanvasInstrStorage.h"
 
 TCanvasInstrStorage::TCanvasInstrStorage(Canvas &canvas, bool reset) : m_canvas(canvas)
 {

@@ -3,7 +3,7 @@
 // puts them back afterwards, so that drawing a node leaves the canvas as it found it.
 // Destroying the storage restores the canvas it was made on, also when drawing fails.
 
-#include "Canvas.h"
+#include "model/Canvas.h"
 
 class TCanvasInstrStorage
 {

@@ -3,9 +3,9 @@
 // files. It carries its own states, five failure channels and eight signal channels,
 // and the constants the simplified topology read asks the controller with.
 
-#include "TControllerState.h"
-#include "TIOChannelState.h"
-#include "TParentAddrNode.h"
+#include "model/TControllerState.h"
+#include "model/TIOChannelState.h"
+#include "model/TParentAddrNode.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "TControllerState.h"
+#include "model/TControllerState.h"
 
 TControllerState::TControllerState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
 {

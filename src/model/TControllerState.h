@@ -1,7 +1,7 @@
 #pragma once
 // The states of a controller itself.
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 class TControllerState : public TStateContainer
 {

@@ -1,7 +1,7 @@
-#include "TDetector.h"
+#include "model/TDetector.h"
 
-#include "NodePainter.h"
-#include "StateText.h"
+#include "model/NodePainter.h"
+#include "model/StateText.h"
 
 using NodePainter::blinking;
 using namespace WinColor;

@@ -1,8 +1,8 @@
 #pragma once
 // An addressable detector on a loop.
 
-#include "TAddrNode.h"
-#include "TDetectorState.h"
+#include "model/TAddrNode.h"
+#include "model/TDetectorState.h"
 
 #include <memory>
 

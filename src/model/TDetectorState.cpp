@@ -1,4 +1,4 @@
-#include "TDetectorState.h"
+#include "model/TDetectorState.h"
 
 TDetectorState::TDetectorState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The states of an addressable detector.
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 class TDetectorState : public TStateContainer
 {

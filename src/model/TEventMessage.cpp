@@ -1,7 +1,7 @@
-#include "TEventMessage.h"
+#include "model/TEventMessage.h"
 
-#include "FileHelpers.h"
-#include "Paths.h"
+#include "model/FileHelpers.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 

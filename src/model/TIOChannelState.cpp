@@ -1,4 +1,4 @@
-#include "TIOChannelState.h"
+#include "model/TIOChannelState.h"
 
 TIOChannelState::TIOChannelState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
 {

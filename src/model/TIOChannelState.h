@@ -1,7 +1,7 @@
 #pragma once
 // The states of one channel of a device: an output key, a failure line or a signal channel.
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 class TIOChannelState : public TStateContainer
 {

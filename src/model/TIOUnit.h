@@ -1,9 +1,9 @@
 #pragma once
 // An input/output unit on a loop, with four switched channels.
 
-#include "TAddrNode.h"
-#include "TIOChannelState.h"
-#include "TIOUnitState.h"
+#include "model/TAddrNode.h"
+#include "model/TIOChannelState.h"
+#include "model/TIOUnitState.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TIOUnitState.h"
+#include "model/TIOUnitState.h"
 
 TIOUnitState::TIOUnitState(TAddrNode *owner, const QString &name) : TStateContainer(owner, name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The states of an input/output unit itself; the same set as a detector's.
 
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
 class TIOUnitState : public TStateContainer
 {

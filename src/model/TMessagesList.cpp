@@ -1,4 +1,4 @@
-#include "TMessagesList.h"
+#include "model/TMessagesList.h"
 
 TMessagesList *MessagesList = nullptr;
 

@@ -3,8 +3,8 @@
 // ConnLoss, ConnRest. The project and the dialogs walk them in that order; each is
 // also reachable by the field named after its key.
 
-#include "TEventMessage.h"
-#include "TmplVectorContainer.h"
+#include "model/TEventMessage.h"
+#include "containers/TmplVectorContainer.h"
 
 class TMessagesList : public TmplVectorContainer<TEventMessage>
 {

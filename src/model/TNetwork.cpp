@@ -1,11 +1,11 @@
-#include "TNetwork.h"
+#include "model/TNetwork.h"
 
-#include "FileHelpers.h"
-#include "IniDocument.h"
-#include "NodeFiles.h"
-#include "Paths.h"
-#include "TNodesClasses.h"
-#include "TParentAddrNode.h"
+#include "model/FileHelpers.h"
+#include "platform/IniDocument.h"
+#include "model/NodeFiles.h"
+#include "platform/Paths.h"
+#include "model/TNodesClasses.h"
+#include "model/TParentAddrNode.h"
 
 #include <QFile>
 #include <QFileInfo>

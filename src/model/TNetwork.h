@@ -9,7 +9,7 @@
 //   1=2026121318475034.ini           the devices of bus unit 1 in list order
 // The structure files are written only when the project is saved.
 
-#include "TAddrNodeContainer.h"
+#include "model/TAddrNodeContainer.h"
 
 #include <QString>
 

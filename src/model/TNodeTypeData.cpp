@@ -1,9 +1,9 @@
-#include "TNodeTypeData.h"
+#include "model/TNodeTypeData.h"
 
-#include "TBusUnit.h"
-#include "TController.h"
-#include "TDetector.h"
-#include "TIOUnit.h"
+#include "model/TBusUnit.h"
+#include "model/TController.h"
+#include "model/TDetector.h"
+#include "model/TIOUnit.h"
 
 TAddrNode *TNodeTypeData::CreateNode(quint8 address, TAddrNode *parent, const QString &name,
                                      TAddrNodeContainer *siblings) const

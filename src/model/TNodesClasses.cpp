@@ -1,12 +1,12 @@
-#include "TNodesClasses.h"
+#include "model/TNodesClasses.h"
 
-#include "IniDocument.h"
-#include "NodeFiles.h"
-#include "Paths.h"
-#include "TBusUnit.h"
-#include "TController.h"
-#include "TDetector.h"
-#include "TIOUnit.h"
+#include "platform/IniDocument.h"
+#include "model/NodeFiles.h"
+#include "platform/Paths.h"
+#include "model/TBusUnit.h"
+#include "model/TController.h"
+#include "model/TDetector.h"
+#include "model/TIOUnit.h"
 
 namespace {
 

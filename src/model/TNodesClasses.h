@@ -6,7 +6,7 @@
 //   [Detector_Template_2]    numbers run from 1; the first missing one ends the class
 // It also makes nodes from node files by the class name stored in them.
 
-#include "TNodeClassTypes.h"
+#include "model/TNodeClassTypes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TParentAddrNode.h"
+#include "model/TParentAddrNode.h"
 
 TParentAddrNode::TParentAddrNode() : m_children(std::make_unique<TAddrNodeContainer>(this)) {}
 

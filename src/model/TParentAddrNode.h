@@ -3,8 +3,8 @@
 // children; destroying it destroys every child (each deleting its own node file)
 // before its own file goes.
 
-#include "TAddrNode.h"
-#include "TAddrNodeContainer.h"
+#include "model/TAddrNode.h"
+#include "model/TAddrNodeContainer.h"
 
 #include <memory>
 

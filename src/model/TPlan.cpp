@@ -1,12 +1,12 @@
-#include "TPlan.h"
+#include "model/TPlan.h"
 
-#include "FileHelpers.h"
-#include "PlanFile.h"
-#include "Paths.h"
-#include "SystemError.h"
-#include "TAddrNode.h"
-#include "TNetwork.h"
-#include "TParentAddrNode.h"
+#include "model/FileHelpers.h"
+#include "model/PlanFile.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+#include "model/TAddrNode.h"
+#include "model/TNetwork.h"
+#include "model/TParentAddrNode.h"
 
 #include <QFile>
 #include <QSaveFile>

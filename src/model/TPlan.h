@@ -5,8 +5,8 @@
 // stamps; the plan owns both and deletes them when it is freed. Changes reach the
 // plan file at the next Save.
 
-#include "TPlanObject.h"
-#include "TmplVectorContainer.h"
+#include "model/TPlanObject.h"
+#include "containers/TmplVectorContainer.h"
 
 #include <QString>
 

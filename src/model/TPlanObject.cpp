@@ -1,7 +1,7 @@
-#include "TPlanObject.h"
+#include "model/TPlanObject.h"
 
-#include "TAddrNode.h"
-#include "TResLib.h"
+#include "model/TAddrNode.h"
+#include "model/TResLib.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,7 @@
 // owned; it is null when the plan file named a node the network does not hold, and
 // such an object is neither drawn nor hit.
 
-#include "Canvas.h"
+#include "model/Canvas.h"
 
 #include <QPoint>
 

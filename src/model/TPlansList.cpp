@@ -1,3 +1,3 @@
-#include "TPlansList.h"
+#include "model/TPlansList.h"
 
 TPlansList *PlansList = nullptr;

@@ -2,8 +2,8 @@
 // The floor plans of the open project, in the order project.ini lists them. Freeing
 // a plan deletes its picture and plan file.
 
-#include "TPlan.h"
-#include "TmplVectorContainer.h"
+#include "model/TPlan.h"
+#include "containers/TmplVectorContainer.h"
 
 class TPlansList : public TmplVectorContainer<TPlan>
 {

@@ -1,10 +1,10 @@
-#include "TResLib.h"
+#include "model/TResLib.h"
 
-#include "FolderListing.h"
-#include "IconLibrary.h"
-#include "Paths.h"
-#include "SystemError.h"
-#include "TransparentBitmap.h"
+#include "platform/FolderListing.h"
+#include "platform/IconLibrary.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+#include "platform/TransparentBitmap.h"
 
 TResLib *ResLib = nullptr;
 

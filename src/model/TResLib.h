@@ -5,7 +5,7 @@
 // are indexed by a device type's IconIndex. Refilled from the project's templates
 // at every project New and Load.
 
-#include "ImageList.h"
+#include "model/ImageList.h"
 
 #include <QImage>
 #include <QString>

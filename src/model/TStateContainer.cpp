@@ -1,6 +1,6 @@
-#include "TStateContainer.h"
+#include "model/TStateContainer.h"
 
-#include "TAddrNode.h"
+#include "model/TAddrNode.h"
 
 TStateContainer::TStateContainer(TAddrNode *owner, const QString &name) : Owner(owner), Name(name) {}
 

@@ -2,8 +2,8 @@
 // A catalogue of the states of one device, bus or channel: a fixed, ordered set of
 // state items stored under their keys. Keys and kinds compare as exact text.
 
-#include "TStateItem.h"
-#include "TmplMapVectorContainer.h"
+#include "model/TStateItem.h"
+#include "containers/TmplMapVectorContainer.h"
 
 #include <QString>
 

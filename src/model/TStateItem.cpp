@@ -1,6 +1,6 @@
-#include "TStateItem.h"
+#include "model/TStateItem.h"
 
-#include "TAddrNode.h"
+#include "model/TAddrNode.h"
 
 TStateItem::TStateItem(TAddrNode *owner, const QString &kind, const QString &key, const QString &caption,
                        const QString &restoreCaption, const QString &sourceName)

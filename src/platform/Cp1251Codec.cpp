@@ -1,4 +1,4 @@
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <array>
 #include <unordered_map>

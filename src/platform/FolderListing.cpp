@@ -1,6 +1,6 @@
-#include "FolderListing.h"
+#include "platform/FolderListing.h"
 
-#include "Paths.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 

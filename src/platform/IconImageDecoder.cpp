@@ -1,6 +1,6 @@
-#include "IconImageDecoder.h"
+#include "platform/IconImageDecoder.h"
 
-#include "ByteReader.h"
+#include "platform/ByteReader.h"
 
 namespace IconImageDecoder {
 

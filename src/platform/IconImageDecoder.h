@@ -3,7 +3,7 @@
 // (BITMAPINFOHEADER, colour rows, then the 1-bit AND mask, both bottom-up), or a
 // PNG stream for the large frames of newer icons.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "IconLibrary.h"
+#include "platform/IconLibrary.h"
 
-#include "ByteReader.h"
-#include "IconImageDecoder.h"
+#include "platform/ByteReader.h"
+#include "platform/IconImageDecoder.h"
 
 #include <QFile>
 #include <QHash>

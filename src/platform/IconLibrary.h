@@ -6,7 +6,7 @@
 // icon. Every offset and count read from the file is checked against the file, as
 // these files arrive inside other people's project files.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QImage>

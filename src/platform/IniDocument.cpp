@@ -1,8 +1,8 @@
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
-#include "Cp1251Codec.h"
-#include "NumberText.h"
-#include "SystemError.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/NumberText.h"
+#include "platform/SystemError.h"
 
 #include <QFile>
 

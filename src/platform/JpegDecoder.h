@@ -1,7 +1,7 @@
 #pragma once
 // JPEG pictures (plan backgrounds) decoded with libjpeg.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -3,7 +3,7 @@
 // the current directory. Paths stored in files use "\" and are mapped to "/" in
 // joinStoredPath only; no other code builds a path from a stored text.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 

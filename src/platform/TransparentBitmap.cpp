@@ -1,4 +1,4 @@
-#include "TransparentBitmap.h"
+#include "platform/TransparentBitmap.h"
 
 namespace TransparentBitmap {
 

@@ -3,7 +3,7 @@
 // index (address or loop) and none, a type hidden by Permission, a type whose states
 // table is missing, duplicate rows, and states tables with and without Permission.
 
-#include "TDataBase.h"
+#include "configurator/TDataBase.h"
 
 #include <QString>
 #include <QTemporaryDir>

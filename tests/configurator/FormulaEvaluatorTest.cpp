@@ -1,4 +1,4 @@
-#include "FormulaEvaluator.h"
+#include "configurator/FormulaEvaluator.h"
 
 #include <gtest/gtest.h>
 

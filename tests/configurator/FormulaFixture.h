@@ -2,12 +2,12 @@
 // The formula machinery over the small argument database: a dictionary with formula
 // objects, its compiler, and names for the operands the tests use.
 
-#include "ArgumentCodec.h"
+#include "configurator/ArgumentCodec.h"
 #include "ArgumentDataBaseFixture.h"
-#include "ArgumentQueries.h"
-#include "FormulaCompiler.h"
+#include "configurator/ArgumentQueries.h"
+#include "configurator/FormulaCompiler.h"
 #include "RecordedRun.h"
-#include "TDictionary.h"
+#include "dictionary/TDictionary.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "FormulaFixture.h"
-#include "FormulaLexer.h"
-#include "FormulaParser.h"
+#include "configurator/FormulaLexer.h"
+#include "configurator/FormulaParser.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

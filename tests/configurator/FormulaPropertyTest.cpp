@@ -4,7 +4,7 @@
 // the tokens that name its entries, through successful and failed compiles alike.
 
 #include "FormulaFixture.h"
-#include "FormulaLexer.h"
+#include "configurator/FormulaLexer.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

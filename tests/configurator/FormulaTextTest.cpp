@@ -1,5 +1,5 @@
 #include "FormulaFixture.h"
-#include "FormulaText.h"
+#include "configurator/FormulaText.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // The run as the tests see it: a quiet flag, the result code the core set, and the
 // boxes it showed (a recording dialog service is installed for the object's life).
 
-#include "DialogService.h"
-#include "RunControl.h"
+#include "platform/DialogService.h"
+#include "dictionary/RunControl.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "ArgumentDataBaseFixture.h"
-#include "ArgumentQueries.h"
+#include "configurator/ArgumentQueries.h"
 #include "QtPrinters.h"
-#include "OpenArgumentDataBase.h"
-#include "Paths.h"
+#include "configurator/OpenArgumentDataBase.h"
+#include "platform/Paths.h"
 #include "RecordedRun.h"
-#include "RussianCollation.h"
-#include "TDataBase.h"
+#include "configurator/RussianCollation.h"
+#include "configurator/TDataBase.h"
 
 #include <QDir>
 #include <QFile>

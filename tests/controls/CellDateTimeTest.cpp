@@ -1,4 +1,4 @@
-#include "CellDateTime.h"
+#include "controls/CellDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CellEditRules.h"
-#include "TMultiCollection.h"
+#include "controls/CellEditRules.h"
+#include "controls/TMultiCollection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CellLook.h"
-#include "TMultiCollection.h"
+#include "controls/CellLook.h"
+#include "controls/TMultiCollection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CellHost.h"
-#include "SystemError.h"
-#include "TMultiCollection.h"
+#include "controls/CellHost.h"
+#include "platform/SystemError.h"
+#include "controls/TMultiCollection.h"
 
 #include <gtest/gtest.h>
 

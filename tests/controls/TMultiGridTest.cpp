@@ -1,7 +1,7 @@
-#include "DialogService.h"
-#include "SystemError.h"
-#include "TMultiGrid.h"
-#include "TWinSpinEdit.h"
+#include "platform/DialogService.h"
+#include "platform/SystemError.h"
+#include "controls/TMultiGrid.h"
+#include "controls/TWinSpinEdit.h"
 
 #include <QApplication>
 #include <QDialog>

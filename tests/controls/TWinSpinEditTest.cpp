@@ -1,4 +1,4 @@
-#include "TWinSpinEdit.h"
+#include "controls/TWinSpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

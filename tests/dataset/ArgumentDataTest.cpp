@@ -4,13 +4,13 @@
 // same text, so no two rows claim one denotation or one code.
 #include "BuiltTemplateSet.h"
 
-#include "ArgumentCodec.h"
-#include "ArgumentQueries.h"
-#include "FormulaCompiler.h"
-#include "RunControl.h"
-#include "TDataBase.h"
-#include "TDictionary.h"
-#include "TNodesClasses.h"
+#include "configurator/ArgumentCodec.h"
+#include "configurator/ArgumentQueries.h"
+#include "configurator/FormulaCompiler.h"
+#include "dictionary/RunControl.h"
+#include "configurator/TDataBase.h"
+#include "dictionary/TDictionary.h"
+#include "model/TNodesClasses.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "BuiltTemplateSet.h"
 
-#include "ZipExtractor.h"
+#include "platform/zip/ZipExtractor.h"
 
 void BuiltTemplateSet::unpackTemplates()
 {

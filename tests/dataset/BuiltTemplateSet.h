@@ -3,8 +3,8 @@
 // throw-away program folder holding copies of the built templates.zip and
 // AddStIcons.icl, with the archive unpacked into tmpprjct/ as a new project does.
 
-#include "FileHelpers.h"
-#include "Paths.h"
+#include "model/FileHelpers.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

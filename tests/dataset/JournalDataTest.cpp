@@ -3,9 +3,9 @@
 // load through the readers, and every event type has its colours in both styles.
 #include "BuiltTemplateSet.h"
 
-#include "TGridStyle.h"
-#include "TLogReadersFactory.h"
-#include "WinColor.h"
+#include "journal/TGridStyle.h"
+#include "journal/TLogReadersFactory.h"
+#include "platform/WinColor.h"
 
 #include <QRegularExpression>
 

@@ -3,15 +3,15 @@
 // saved, closed and opened again.
 #include "BuiltTemplateSet.h"
 
-#include "TAddrNodeContainer.h"
-#include "TDictionary.h"
-#include "TMessagesList.h"
-#include "TNetwork.h"
-#include "TNodesClasses.h"
-#include "TParentAddrNode.h"
-#include "TPlansList.h"
-#include "TProject.h"
-#include "TResLib.h"
+#include "model/TAddrNodeContainer.h"
+#include "dictionary/TDictionary.h"
+#include "model/TMessagesList.h"
+#include "model/TNetwork.h"
+#include "model/TNodesClasses.h"
+#include "model/TParentAddrNode.h"
+#include "model/TPlansList.h"
+#include "model/TProject.h"
+#include "model/TResLib.h"
 
 #include <algorithm>
 

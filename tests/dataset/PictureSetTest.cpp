@@ -3,8 +3,8 @@
 // the templates' IconIndex.
 #include "BuiltTemplateSet.h"
 
-#include "TNodesClasses.h"
-#include "TResLib.h"
+#include "model/TNodesClasses.h"
+#include "model/TResLib.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // continue, so it opens the document up to and including its head and no further.
 #include "BuiltTemplateSet.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // read finds each template again from a type code at every address of its range.
 #include "BuiltTemplateSet.h"
 
-#include "IniDocument.h"
-#include "TDictionary.h"
-#include "TNodesClasses.h"
+#include "platform/IniDocument.h"
+#include "dictionary/TDictionary.h"
+#include "model/TNodesClasses.h"
 
 #include <QRegularExpression>
 

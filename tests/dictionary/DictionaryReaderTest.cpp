@@ -1,6 +1,6 @@
-#include "DictionaryConstants.h"
-#include "DictionaryReader.h"
-#include "TDictionary.h"
+#include "dictionary/DictionaryConstants.h"
+#include "dictionary/DictionaryReader.h"
+#include "dictionary/TDictionary.h"
 
 #include <gtest/gtest.h>
 

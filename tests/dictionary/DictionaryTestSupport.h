@@ -1,8 +1,8 @@
 #pragma once
 // What the dictionary tests share: fixture paths and a deep compare of two dictionaries.
 
-#include "DictionaryInfoTexts.h"
-#include "TDictionary.h"
+#include "dictionary/DictionaryInfoTexts.h"
+#include "dictionary/TDictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DictionaryConstants.h"
-#include "DictionaryReader.h"
+#include "dictionary/DictionaryConstants.h"
+#include "dictionary/DictionaryReader.h"
 #include "DictionaryTestSupport.h"
-#include "DictionaryWriter.h"
+#include "dictionary/DictionaryWriter.h"
 
 #include <QFile>
 

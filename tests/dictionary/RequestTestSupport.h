@@ -3,11 +3,11 @@
 // them, and the decoding of a read's replies into a dictionary, matched to objects by
 // index and sub-index as the configurator does after a read.
 
-#include "DictionaryConstants.h"
+#include "dictionary/DictionaryConstants.h"
 #include "DictionaryTestSupport.h"
-#include "NumberText.h"
-#include "TDataTransfer.h"
-#include "TDictionary.h"
+#include "platform/NumberText.h"
+#include "dictionary/TDataTransfer.h"
+#include "dictionary/TDictionary.h"
 
 #include <gtest/gtest.h>
 

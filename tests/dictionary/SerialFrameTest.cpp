@@ -1,4 +1,4 @@
-#include "SerialFrame.h"
+#include "dictionary/SerialFrame.h"
 
 #include <gtest/gtest.h>
 

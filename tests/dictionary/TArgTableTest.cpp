@@ -1,4 +1,4 @@
-#include "TArgTable.h"
+#include "dictionary/TArgTable.h"
 
 #include <gtest/gtest.h>
 

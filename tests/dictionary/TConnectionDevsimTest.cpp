@@ -1,11 +1,11 @@
 // The link against the simulated device over a real pseudo-terminal.
 
-#include "TConnection.h"
+#include "dictionary/TConnection.h"
 
 #include "DevsimProcess.h"
-#include "SerialCapture.h"
-#include "SerialPortNames.h"
-#include "SystemSerialPort.h"
+#include "platform/serial/SerialCapture.h"
+#include "platform/serial/SerialPortNames.h"
+#include "platform/serial/SystemSerialPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TConnection.h"
+#include "dictionary/TConnection.h"
 
-#include "DialogService.h"
-#include "FakeSerialPort.h"
-#include "SerialCapture.h"
+#include "platform/DialogService.h"
+#include "platform/serial/FakeSerialPort.h"
+#include "platform/serial/SerialCapture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,14 +1,14 @@
 // A whole dictionary written to the simulated device over a pseudo-terminal and read
 // back into a fresh copy of the device file.
 
-#include "TDataTransfer.h"
+#include "dictionary/TDataTransfer.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 #include "DevsimProcess.h"
 #include "DictionaryTestSupport.h"
 #include "RequestTestSupport.h"
-#include "SerialCapture.h"
-#include "SystemSerialPort.h"
+#include "platform/serial/SerialCapture.h"
+#include "platform/serial/SystemSerialPort.h"
 
 #include <QFile>
 #include <QTemporaryDir>

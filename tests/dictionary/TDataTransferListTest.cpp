@@ -1,12 +1,12 @@
 // Request lists against a scripted device on the in-memory port: section skipping,
 // progress steps, errors and cancel.
 
-#include "TDataTransfer.h"
+#include "dictionary/TDataTransfer.h"
 
-#include "FakeSerialPort.h"
+#include "platform/serial/FakeSerialPort.h"
 #include "RequestTestSupport.h"
-#include "SerialCapture.h"
-#include "SerialFrame.h"
+#include "platform/serial/SerialCapture.h"
+#include "dictionary/SerialFrame.h"
 
 #include <QTimer>
 

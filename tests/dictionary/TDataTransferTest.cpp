@@ -1,11 +1,11 @@
 // Request texts of the request layer and the value encoding, without a device.
 
-#include "TDataTransfer.h"
+#include "dictionary/TDataTransfer.h"
 
-#include "FakeSerialPort.h"
+#include "platform/serial/FakeSerialPort.h"
 #include "RequestTestSupport.h"
-#include "SerialCapture.h"
-#include "SystemError.h"
+#include "platform/serial/SerialCapture.h"
+#include "platform/SystemError.h"
 
 #include <gtest/gtest.h>
 

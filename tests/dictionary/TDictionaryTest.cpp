@@ -1,8 +1,8 @@
-#include "DictionaryClock.h"
-#include "DictionaryConstants.h"
+#include "dictionary/DictionaryClock.h"
+#include "dictionary/DictionaryConstants.h"
 #include "DictionaryTestSupport.h"
-#include "Paths.h"
-#include "SystemError.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "DictionaryConstants.h"
-#include "TIndex.h"
-#include "TSub.h"
+#include "dictionary/DictionaryConstants.h"
+#include "dictionary/TIndex.h"
+#include "dictionary/TSub.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // Both journal layouts read end to end from the simulated device over a
 // pseudo-terminal; the journals are generated from plain lists of events.
 
-#include "TDataTransfer.h"
-#include "TLog.h"
-#include "TLogReadersFactory.h"
+#include "journal/TDataTransfer.h"
+#include "journal/TLog.h"
+#include "journal/TLogReadersFactory.h"
 
 #include "DevsimProcess.h"
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 #include "JournalScenario.h"
-#include "SerialCapture.h"
-#include "SystemSerialPort.h"
-#include "TConnection.h"
+#include "platform/serial/SerialCapture.h"
+#include "platform/serial/SystemSerialPort.h"
+#include "dictionary/TConnection.h"
 
 #include <QTemporaryDir>
 

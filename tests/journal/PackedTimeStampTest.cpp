@@ -1,6 +1,6 @@
 // The device's packed four-byte time stamp.
 
-#include "PackedTimeStamp.h"
+#include "journal/PackedTimeStamp.h"
 
 #include "QtPrinters.h"
 

@@ -1,10 +1,10 @@
 // Event-type tables, the readers factory, and how long table entries live.
 
-#include "TLog.h"
-#include "TLogReaderType1.h"
-#include "TLogReadersFactory.h"
+#include "journal/TLog.h"
+#include "journal/TLogReaderType1.h"
+#include "journal/TLogReadersFactory.h"
 
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 // The journal reader's request layer over an in-process port.
 
-#include "TDataTransfer.h"
+#include "journal/TDataTransfer.h"
 
-#include "DialogService.h"
-#include "FakeSerialPort.h"
-#include "SerialCapture.h"
-#include "TConnection.h"
+#include "platform/DialogService.h"
+#include "platform/serial/FakeSerialPort.h"
+#include "platform/serial/SerialCapture.h"
+#include "dictionary/TConnection.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 // Grid-style files: numbered type sections up to the first gap, then the three fixed
 // items, which exist even when the file does not.
-#include "TGridStyle.h"
+#include "journal/TGridStyle.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Layout 1 (bus units): header check, ring positions, records and object texts.
 
-#include "JournalHeader.h"
-#include "TLogReaderType1.h"
+#include "journal/JournalHeader.h"
+#include "journal/TLogReaderType1.h"
 
 #include "QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // Layout 2 (controllers): header check, selector, records and object texts.
 
-#include "JournalHeader.h"
-#include "TLogReaderType2.h"
+#include "journal/JournalHeader.h"
+#include "journal/TLogReaderType2.h"
 
 #include "QtPrinters.h"
 

@@ -1,7 +1,7 @@
-#include "FileHelpers.h"
+#include "model/FileHelpers.h"
 
-#include "Paths.h"
-#include "SystemError.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QBuffer>
 #include <QDir>

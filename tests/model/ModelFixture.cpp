@@ -1,9 +1,9 @@
 #include "ModelFixture.h"
 
-#include "Cp1251Codec.h"
-#include "FileHelpers.h"
-#include "IniDocument.h"
-#include "Paths.h"
+#include "platform/Cp1251Codec.h"
+#include "model/FileHelpers.h"
+#include "platform/IniDocument.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

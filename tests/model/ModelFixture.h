@@ -3,12 +3,12 @@
 // set in tmpprjct/Templates/ and a clock that steps one millisecond per time-stamp
 // name, so node files get predictable names and nothing sleeps.
 
-#include "TBusUnit.h"
-#include "TController.h"
-#include "TDetector.h"
-#include "TIOUnit.h"
-#include "TNetwork.h"
-#include "TNodesClasses.h"
+#include "model/TBusUnit.h"
+#include "model/TController.h"
+#include "model/TDetector.h"
+#include "model/TIOUnit.h"
+#include "model/TNetwork.h"
+#include "model/TNodesClasses.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

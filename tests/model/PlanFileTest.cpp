@@ -1,4 +1,4 @@
-#include "PlanFile.h"
+#include "model/PlanFile.h"
 
 #include <QFile>
 

@@ -6,11 +6,11 @@
 
 #include "IconLibraryWriter.h"
 #include "ScratchProgramFolder.h"
-#include "TBusUnit.h"
-#include "TController.h"
-#include "TDetector.h"
-#include "TNetwork.h"
-#include "TResLib.h"
+#include "model/TBusUnit.h"
+#include "model/TController.h"
+#include "model/TDetector.h"
+#include "model/TNetwork.h"
+#include "model/TResLib.h"
 
 #include <QImage>
 

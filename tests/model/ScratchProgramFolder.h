@@ -2,8 +2,8 @@
 // A throw-away program folder for model tests: the executable folder points at it
 // and it holds tmpprjct/ with Templates/, Plans/ and Sounds/, as an open project has.
 
-#include "FileHelpers.h"
-#include "Paths.h"
+#include "model/FileHelpers.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ModelFixture.h"
 
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
 using TAddrNodeContainerTest = ModelTest;
 

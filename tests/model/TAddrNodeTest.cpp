@@ -1,9 +1,9 @@
 #include "ModelFixture.h"
 
-#include "FileHelpers.h"
-#include "IniDocument.h"
-#include "Paths.h"
-#include "SystemError.h"
+#include "model/FileHelpers.h"
+#include "platform/IniDocument.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QDir>
 #include <QFile>

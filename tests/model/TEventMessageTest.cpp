@@ -1,4 +1,4 @@
-#include "TEventMessage.h"
+#include "model/TEventMessage.h"
 
 #include "ScratchProgramFolder.h"
 

@@ -1,6 +1,6 @@
-#include "TMessagesList.h"
+#include "model/TMessagesList.h"
 
-#include "WinColor.h"
+#include "platform/WinColor.h"
 
 #include <gtest/gtest.h>
 

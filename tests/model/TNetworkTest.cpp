@@ -1,8 +1,8 @@
 #include "ModelFixture.h"
 
-#include "FileHelpers.h"
-#include "IniDocument.h"
-#include "Paths.h"
+#include "model/FileHelpers.h"
+#include "platform/IniDocument.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ModelFixture.h"
 
-#include "Canvas.h"
-#include "ImageList.h"
-#include "NodePainter.h"
+#include "model/Canvas.h"
+#include "model/ImageList.h"
+#include "model/NodePainter.h"
 
 #include <QImage>
 

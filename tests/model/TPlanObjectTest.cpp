@@ -1,4 +1,4 @@
-#include "TPlanObject.h"
+#include "model/TPlanObject.h"
 
 #include "PlanFixture.h"
 

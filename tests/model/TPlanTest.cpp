@@ -1,7 +1,7 @@
-#include "TPlan.h"
+#include "model/TPlan.h"
 
 #include "PlanFixture.h"
-#include "SystemError.h"
+#include "platform/SystemError.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "TResLib.h"
+#include "model/TResLib.h"
 
 #include "IconLibraryWriter.h"
 #include "ScratchProgramFolder.h"
-#include "SystemError.h"
+#include "platform/SystemError.h"
 
 #include <QImage>
 

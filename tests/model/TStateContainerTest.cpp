@@ -1,11 +1,11 @@
 #include "ModelFixture.h"
 
-#include "TBusUnitBusState.h"
-#include "TBusUnitState.h"
-#include "TControllerState.h"
-#include "TDetectorState.h"
-#include "TIOChannelState.h"
-#include "TIOUnitState.h"
+#include "model/TBusUnitBusState.h"
+#include "model/TBusUnitState.h"
+#include "model/TControllerState.h"
+#include "model/TDetectorState.h"
+#include "model/TIOChannelState.h"
+#include "model/TIOUnitState.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "TmplMapVector.h"
-#include "TmplMapVectorContainer.h"
+#include "containers/TmplMapVector.h"
+#include "containers/TmplMapVectorContainer.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "TmplVector.h"
-#include "TmplVectorContainer.h"
+#include "containers/TmplVector.h"
+#include "containers/TmplVectorContainer.h"
 
 #include <gtest/gtest.h>
 

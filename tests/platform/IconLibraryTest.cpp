@@ -1,4 +1,4 @@
-#include "IconLibrary.h"
+#include "platform/IconLibrary.h"
 #include "IconLibraryWriter.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "IniDocument.h"
+#include "platform/IniDocument.h"
 
-#include "Cp1251Codec.h"
-#include "SystemError.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/SystemError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

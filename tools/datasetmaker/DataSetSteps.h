@@ -3,7 +3,7 @@
 // pictures) into the files the programs read. Each step writes its output whole
 // through a temporary file, so an interrupted build leaves no half-written file.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>

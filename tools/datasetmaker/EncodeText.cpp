@@ -1,6 +1,6 @@
 #include "DataSetSteps.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -4,7 +4,7 @@
 // build the icon libraries of the shipped template set and by the tests; the
 // layouts follow the public NE, PE/COFF and icon file formats.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,8 +1,8 @@
 // A window with one row per cell type and a spin edit, for looking at the
 // controls in a real window: build/demo/ControlsDemo.
 
-#include "TMultiGrid.h"
-#include "TWinSpinEdit.h"
+#include "controls/TMultiGrid.h"
+#include "controls/TWinSpinEdit.h"
 
 #include <QApplication>
 #include <QDialog>

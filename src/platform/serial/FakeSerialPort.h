@@ -3,7 +3,7 @@
 // opening, closing or writing, and delivers scripted bytes through the event loop
 // as a real port would.
 
-#include "SerialPort.h"
+#include "platform/serial/SerialPort.h"
 
 #include <QList>
 

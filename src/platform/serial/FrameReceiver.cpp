@@ -1,4 +1,4 @@
-#include "FrameReceiver.h"
+#include "platform/serial/FrameReceiver.h"
 
 FrameReceiver::FrameReceiver(char start, char finish) : m_start(start), m_finish(finish) {}
 

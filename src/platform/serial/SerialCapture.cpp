@@ -1,4 +1,4 @@
-#include "SerialCapture.h"
+#include "platform/serial/SerialCapture.h"
 
 SerialCapture::SerialCapture(SerialPort *comm, QObject *parent) : QObject(parent), m_comm(comm)
 {

@@ -3,8 +3,8 @@
 // the receiver, and each completed frame is announced on the GUI thread. A window
 // owns its port and its capture; the serial link uses both and owns neither.
 
-#include "FrameReceiver.h"
-#include "SerialPort.h"
+#include "platform/serial/FrameReceiver.h"
+#include "platform/serial/SerialPort.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "SystemSerialPort.h"
+#include "platform/serial/SystemSerialPort.h"
 
 SystemSerialPort::SystemSerialPort(QObject *parent) : SerialPort(parent)
 {

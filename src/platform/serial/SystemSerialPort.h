@@ -3,7 +3,7 @@
 // stop bit, no flow control, DTR and RTS cleared after opening. Pseudo-terminals
 // refuse the modem lines; that refusal is ignored so they open like real ports.
 
-#include "SerialPort.h"
+#include "platform/serial/SerialPort.h"
 
 #include <QSerialPort>
 

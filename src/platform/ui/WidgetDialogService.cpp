@@ -1,4 +1,4 @@
-#include "WidgetDialogService.h"
+#include "platform/ui/WidgetDialogService.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 // and the task-bar alert. Installed by each program's main; tests keep the
 // recording service.
 
-#include "DialogService.h"
+#include "platform/DialogService.h"
 
 class WidgetDialogService : public DialogService
 {

@@ -1,4 +1,4 @@
-#include "ConfinedFolder.h"
+#include "platform/zip/ConfinedFolder.h"
 
 #include <QFile>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // step opens the next folder relative to the previous one and refuses links, so a
 // link left in the tree cannot redirect a write elsewhere.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 

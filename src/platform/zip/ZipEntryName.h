@@ -2,7 +2,7 @@
 // Names of zip entries as they come from a project file or the template archive.
 // An entry may only ever name a place below the folder it is extracted into.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ZipErrorText.h"
+#include "platform/zip/ZipErrorText.h"
 
 namespace {
 

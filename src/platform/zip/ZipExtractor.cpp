@@ -1,9 +1,9 @@
-#include "ZipExtractor.h"
+#include "platform/zip/ZipExtractor.h"
 
-#include "ConfinedFolder.h"
-#include "Cp1251Codec.h"
-#include "ZipEntryName.h"
-#include "ZipErrorText.h"
+#include "platform/zip/ConfinedFolder.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/zip/ZipEntryName.h"
+#include "platform/zip/ZipErrorText.h"
 
 #include <QFile>
 

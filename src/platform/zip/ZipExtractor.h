@@ -3,7 +3,7 @@
 // entry must land below that folder: absolute names, ".." parts and links are
 // refused, and one refused or unreadable entry fails the whole extraction.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 

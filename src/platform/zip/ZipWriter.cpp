@@ -1,7 +1,7 @@
-#include "ZipWriter.h"
+#include "platform/zip/ZipWriter.h"
 
-#include "Cp1251Codec.h"
-#include "ZipErrorText.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/zip/ZipErrorText.h"
 
 #include <QDir>
 #include <QFile>

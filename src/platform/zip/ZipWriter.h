@@ -4,7 +4,7 @@
 // a password, every file is encrypted with the traditional PKWARE method, keyed
 // with the Windows-1251 bytes of the password.
 
-#include "Result.h"
+#include "platform/Result.h"
 
 #include <QString>
 

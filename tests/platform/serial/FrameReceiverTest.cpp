@@ -1,4 +1,4 @@
-#include "FrameReceiver.h"
+#include "platform/serial/FrameReceiver.h"
 
 #include <gtest/gtest.h>
 

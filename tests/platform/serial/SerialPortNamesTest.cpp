@@ -1,4 +1,4 @@
-#include "SerialPortNames.h"
+#include "platform/serial/SerialPortNames.h"
 
 #include <QSerialPortInfo>
 

@@ -1,5 +1,5 @@
-#include "BaudRates.h"
-#include "SystemSerialPort.h"
+#include "platform/serial/BaudRates.h"
+#include "platform/serial/SystemSerialPort.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "ZipEntryName.h"
+#include "platform/zip/ZipEntryName.h"
 
 #include <gtest/gtest.h>
 

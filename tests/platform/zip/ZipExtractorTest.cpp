@@ -1,8 +1,8 @@
-#include "ZipExtractor.h"
+#include "platform/zip/ZipExtractor.h"
 #include "ZipTestTools.h"
-#include "ZipWriter.h"
+#include "platform/zip/ZipWriter.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ZipExtractor.h"
+#include "platform/zip/ZipExtractor.h"
 #include "ZipTestTools.h"
 
 #include <QDir>

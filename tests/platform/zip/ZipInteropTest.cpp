@@ -1,9 +1,9 @@
 // Project files are plain zip archives: Info-ZIP's zip and unzip are the outside check.
-#include "ZipExtractor.h"
+#include "platform/zip/ZipExtractor.h"
 #include "ZipTestTools.h"
-#include "ZipWriter.h"
+#include "platform/zip/ZipWriter.h"
 
-#include "Cp1251Codec.h"
+#include "platform/Cp1251Codec.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "ZipTestTools.h"
-#include "ZipWriter.h"
+#include "platform/zip/ZipWriter.h"
 
 #include <QDir>
 #include <QFile>

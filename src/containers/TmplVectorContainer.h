@@ -2,7 +2,7 @@
 // The owning form of TmplVector: an item is deleted when Remove takes it out, when
 // Clear empties the list, and when the container is destroyed.
 
-#include "TmplVector.h"
+#include "containers/TmplVector.h"
 
 #include <QtGlobal>
 

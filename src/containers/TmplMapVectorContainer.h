@@ -1,7 +1,7 @@
 #pragma once
 // The owning form of TmplMapVector: whenever a pair goes, its value goes first.
 
-#include "TmplMapVector.h"
+#include "containers/TmplMapVector.h"
 
 template<typename K, typename V>
 class TmplMapVectorContainer : public TmplMapVector<K, V>

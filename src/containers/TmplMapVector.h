@@ -3,7 +3,7 @@
 // values. Keys compare as exact text (letter case matters); duplicates are allowed
 // and a search takes the first pair in list order.
 
-#include "TmplMapVectorItem.h"
+#include "containers/TmplMapVectorItem.h"
 
 #include <vector>
 
