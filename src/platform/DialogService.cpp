@@ -27,10 +27,40 @@ DialogService::Answer RecordingDialogService::showMessage(const QString &caption
     shown.push_back({caption, text, icon});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    return answer == Answer::Ok ? Answer::Yes : answer;
+    Answer given = answer;
+    if (!answers.empty()) {
+        given = answers.front();
+        answers.pop_front();
+    }
+    return given == Answer::Ok ? Answer::Yes : given;
 }
 
 void RecordingDialogService::showError(const QString &text)
 {
     shown.push_back({QString(), text, Icon::Error});
+}
+
+namespace {
+
+std::optional<QString> takeFile(std::deque<std::optional<QString>> &queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<QString> file = queue.front();
+    queue.pop_front();
+    return file;
+}
+
+} // namespace
+
+std::optional<QString> RecordingDialogService::getOpenFileName(const FileRequest &request)
+{
+    fileRequests.push_back(request);
+    return takeFile(openFiles);
+}
+
+std::optional<QString> RecordingDialogService::getSaveFileName(const FileRequest &request)
+{
+    fileRequests.push_back(request);
+    return takeFile(saveFiles);
 }

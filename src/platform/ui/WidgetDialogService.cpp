@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetDialogService.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -73,4 +74,30 @@ void WidgetDialogService::flashWindow()
         for (QWidget *topLevel : QApplication::topLevelWidgets())
             if (topLevel->isVisible())
                 QApplication::alert(topLevel);
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(const DialogService::FileRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.caption, request.start, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> WidgetDialogService::getOpenFileName(const FileRequest &request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> WidgetDialogService::getSaveFileName(const FileRequest &request)
+{
+    return runFileDialog(request, QFileDialog::AcceptSave);
 }

@@ -11,4 +11,6 @@ public:
     Answer showMessage(const QString &caption, const QString &text, Icon icon, Buttons buttons) override;
     void showError(const QString &text) override;
     void flashWindow() override;
+    std::optional<QString> getOpenFileName(const FileRequest &request) override;
+    std::optional<QString> getSaveFileName(const FileRequest &request) override;
 };

@@ -1,0 +1,21 @@
+#include "platform/ui/ExceptionBoxApplication.h"
+
+#include "platform/DialogService.h"
+#include "platform/SystemError.h"
+
+ExceptionBoxApplication::ExceptionBoxApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool ExceptionBoxApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const SystemError &error) {
+        DialogService::instance().showError(error.text());
+    } catch (const std::exception &error) {
+        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
