@@ -1,6 +1,6 @@
 #include "platform/ui/PortMenus.h"
 
-#include "platform/serial/FakeSerialPort.h"
+#include "support/FakeSerialPort.h"
 #include "platform/serial/SerialPortNames.h"
 
 #include <QAction>
