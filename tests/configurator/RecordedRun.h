@@ -1,13 +1,14 @@
 #pragma once
-// The run as the tests see it: a quiet flag, the result code the core set, and the
-// boxes it showed (a recording dialog service is installed for the object's life).
+// The run as the tests see it: a quiet flag, a debug flag, the result code the core
+// set, and the boxes it showed (a recording dialog service is installed for the
+// object's life).
 
+#include "configurator/ConfiguratorRun.h"
 #include "platform/DialogService.h"
-#include "dictionary/RunControl.h"
 
 #include <memory>
 
-class RecordedRun : public RunControl
+class RecordedRun : public ConfiguratorRun
 {
 public:
     RecordedRun()
@@ -21,11 +22,14 @@ public:
     RecordedRun &operator=(const RecordedRun &) = delete;
 
     bool quiet = false;
+    bool debug = false;
     int returnCode = 0;
 
     bool suppressesMessages() const override { return quiet; }
     void setReturnCode(int code) override { returnCode = code; }
+    bool debugMode() const override { return debug; }
     const std::vector<RecordingDialogService::Shown> &boxes() const { return m_dialogs->shown; }
+    RecordingDialogService &dialogs() const { return *m_dialogs; }
 
 private:
     RecordingDialogService *m_dialogs = nullptr;
