@@ -84,7 +84,8 @@ private:
 
 DeviceOperations::DeviceOperations(const Services &services)
     : m_dictionary(services.dictionary), m_transfer(services.transfer), m_formulas(services.formulas),
-      m_log(services.log), m_host(services.host), m_progress(services.progress), m_run(services.run),
+      m_log(services.log), m_host(services.host), m_progress(services.progress), m_stages(services.stages),
+      m_run(services.run),
       m_decoder(std::make_unique<ReplyDecoder>(services.formulas.compiler(), services.log))
 {
 }
@@ -221,7 +222,7 @@ bool DeviceOperations::Compare()
         TDictionary device;
         device.Assign(m_dictionary);
         QStringList replies;
-        result = m_transfer.ReadList(requests, replies, &m_cancel);
+        result = m_transfer.ReadList(requests, replies, &m_cancel->flag());
         if (!result) {
             listFailed(DeviceOperation::Compare, nullptr, kNoObject);
         } else if (!DecodeReplies(device, replies)) {
@@ -244,7 +245,7 @@ bool DeviceOperations::readAndDecode(DeviceOperation operation, const QStringLis
 {
     startTransfer(operation, requests.size());
     QStringList replies;
-    if (!m_transfer.ReadList(requests, replies, &m_cancel))
+    if (!m_transfer.ReadList(requests, replies, &m_cancel->flag()))
         return listFailed(operation, element, objectText);
     startDecoding(requests.size());
     if (!DecodeReplies(m_dictionary, replies)) {
@@ -260,7 +261,7 @@ bool DeviceOperations::send(DeviceOperation operation, const QStringList &reques
                             const QString &objectText)
 {
     startTransfer(operation, requests.size());
-    if (!m_transfer.WriteList(requests, &m_cancel))
+    if (!m_transfer.WriteList(requests, &m_cancel->flag()))
         return listFailed(operation, element, objectText);
     succeeded(operation, element, objectText);
     return true;
@@ -298,22 +299,21 @@ void DeviceOperations::prepare(DeviceOperation operation, OperationStage stage)
     m_transfer.Connection->Terminal = m_terminal;
     m_transfer.OnStep = [this] { m_progress.step(); };
     m_transfer.OnError = [this](const QString &text) { reportTransferError(text); };
-    m_progress.setOperation(operation);
-    m_progress.setStage(stage);
-    m_cancel = false;
-    m_progress.setCancelFlag(&m_cancel);
+    m_stages.setOperation(operation);
+    m_stages.setStage(stage);
+    m_cancel.emplace(m_progress);
     m_progress.begin(stageCaption(operation, stage), 0);
 }
 
 void DeviceOperations::startTransfer(DeviceOperation operation, qsizetype lines)
 {
-    m_progress.setStage(OperationStage::Transfer);
+    m_stages.setStage(OperationStage::Transfer);
     m_progress.begin(stageCaption(operation, OperationStage::Transfer), int(lines));
 }
 
 void DeviceOperations::startDecoding(qsizetype lines)
 {
-    m_progress.setStage(OperationStage::Decoding);
+    m_stages.setStage(OperationStage::Decoding);
     m_progress.setPosition(int(lines));
 }
 
@@ -323,7 +323,7 @@ void DeviceOperations::finish(bool repaintTree)
     if (repaintTree)
         m_host.repaintTree();
     m_progress.end();
-    m_progress.setCancelFlag(nullptr);
+    m_cancel.reset();
     m_transfer.OnStep = nullptr;
     m_transfer.OnError = nullptr;
 }
@@ -345,7 +345,7 @@ bool DeviceOperations::build(const std::function<void(QStringList &)> &builder, 
 
 bool DeviceOperations::listFailed(DeviceOperation operation, const TElement *element, const QString &objectText)
 {
-    if (m_cancel) {
+    if (m_cancel && m_cancel->isSet()) {
         m_log.addMessage(MessageKind::Warning, element, QString::fromUtf16(textsOf(operation).cancelled), objectText);
         m_run.setReturnCode(rcCancelled);
     } else {

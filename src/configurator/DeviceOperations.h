@@ -15,14 +15,16 @@
 // One operation runs at a time: the serial link's wait processes events, so a timer or
 // a second command could otherwise start another list in the middle of this one.
 
-#include "configurator/OperationProgress.h"
+#include "configurator/OperationStages.h"
 #include "dictionary/TConnection.h"
+#include "platform/CancelFlag.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ConfiguratorRun;
 class FormulaCheck;
@@ -48,7 +50,8 @@ public:
         FormulaCheck &formulas;
         MessageLog &log;
         OperationHost &host;
-        OperationProgress &progress;
+        Progress &progress;
+        OperationStages &stages;
         ConfiguratorRun &run;
     };
 
@@ -123,13 +126,15 @@ private:
     FormulaCheck &m_formulas;
     MessageLog &m_log;
     OperationHost &m_host;
-    OperationProgress &m_progress;
+    Progress &m_progress;
+    OperationStages &m_stages;
     ConfiguratorRun &m_run;
     std::unique_ptr<ReplyDecoder> m_decoder;
     TConnection::TerminalLines m_terminal;
     PermanentReading *m_permanentReading = nullptr;
     bool m_running = false;
-    bool m_cancel = false;
+    /// The running operation's cancel flag, handed to the progress window.
+    std::optional<CancelFlag> m_cancel;
 };
 
 } // namespace tunexa

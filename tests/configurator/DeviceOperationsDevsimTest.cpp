@@ -283,8 +283,13 @@ TEST_F(DeviceOperationsDevsim, ReadAll_DecodesEveryObjectFormulaAndTheDevicesTab
 
     // table 16 + break, five objects, two array elements, formulas 2 + break and 8 + break
     const QStringList sent = requestsSent();
-    EXPECT_EQ(progress.calls, (QStringList{"operation 0", "stage 0", "begin Подготовка данных 0", "stage 1",
-                                           "begin Чтение данных 36", "stage 2", "position 36", "end"}));
+    EXPECT_EQ(stages.calls, (QStringList{"operation 0", "stage 0", "stage 1", "stage 2"}));
+    ASSERT_EQ(progress.stages.size(), 2u);
+    EXPECT_EQ(progress.stages[0].caption, QStringLiteral("  Подготовка данных"));
+    EXPECT_EQ(progress.stages[1].caption, QStringLiteral("  Чтение данных"));
+    EXPECT_EQ(progress.stages[1].maximum, 36);
+    EXPECT_EQ(progress.positions, std::vector<int>{36});
+    EXPECT_EQ(progress.ends, 1);
     EXPECT_TRUE(sent.contains(QStringLiteral("0101020320040002"))) << "a write-only object is read too";
     for (const QString &request : sent) {
         EXPECT_FALSE(request.mid(8, 4) == u"1000" || request.mid(8, 4) == u"2300" || request.mid(8, 4) == u"3000")
@@ -357,10 +362,10 @@ TEST_F(DeviceOperationsDevsim, CancelDuringAWait_EndsTheReadWithCode1AndDecodesN
     EXPECT_EQ(log.last()->kind, MessageKind::Warning);
     EXPECT_EQ(log.last()->text, QStringLiteral("Операция чтения отменена пользователем"));
     EXPECT_EQ(log.last()->objectText, QStringLiteral("-"));
-    EXPECT_TRUE(run.boxes().empty());
+    EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_EQ(object(0x2001).ParameterValue, QStringLiteral("5"));
     EXPECT_EQ(tableTexts(6), tableBefore);
-    EXPECT_EQ(progress.calls.last(), QStringLiteral("end"));
+    EXPECT_EQ(progress.ends, 1);
     EXPECT_EQ(progress.cancelFlag, nullptr) << "the flag dies with the operation";
 }
 
@@ -372,7 +377,7 @@ TEST_F(DeviceOperationsDevsim, SilentDevice_ShowsTheLinksErrorAndGivesCode4)
 
     EXPECT_EQ(run.returnCode, rcTransferError);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Прибор не отвечает")});
-    EXPECT_EQ(run.dialogs().flashes, 1);
+    EXPECT_EQ(dialogs->flashes, 1);
     EXPECT_EQ(progress.errors, QStringList{QStringLiteral("Прибор не отвечает")});
     ASSERT_NE(log.last(), nullptr);
     EXPECT_EQ(log.last()->text, QStringLiteral("Ошибка записи параметров"));
@@ -387,8 +392,8 @@ TEST_F(DeviceOperationsDevsim, SilentDeviceInABatchRun_ShowsNoBox)
     EXPECT_FALSE(operations.Compare());
 
     EXPECT_EQ(run.returnCode, rcTransferError);
-    EXPECT_TRUE(run.boxes().empty());
-    EXPECT_EQ(run.dialogs().flashes, 0);
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(dialogs->flashes, 0);
     EXPECT_EQ(log.last()->text, QStringLiteral("Ошибка сравнения параметров"));
 }
 
@@ -514,7 +519,7 @@ TEST_F(DeviceOperationsDevsim, ReadSelected_Unsigned8_StoresTheValueAndKeepsTheT
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("4 Параметр прочитан успешно | Задержка")});
     EXPECT_EQ(log.last()->element, &object(0x2001));
     EXPECT_EQ(run.returnCode, rcSuccess);
-    EXPECT_EQ(progress.calls.first(), QStringLiteral("operation 2"));
+    EXPECT_EQ(stages.calls.first(), QStringLiteral("operation 2"));
     // A read without the table leaves it, so formulas can still be shown and compared.
     EXPECT_EQ(tableTexts(6), tableBefore);
 }
@@ -576,7 +581,7 @@ TEST_F(DeviceOperationsDevsim, WriteSelected_SendsThePendingEditOfTheFocusedValu
 
     EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("02010203200100014D")});
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("4 Параметр записан успешно | Задержка")});
-    EXPECT_EQ(progress.calls.first(), QStringLiteral("operation 3"));
+    EXPECT_EQ(stages.calls.first(), QStringLiteral("operation 3"));
 }
 
 TEST_F(DeviceOperationsDevsim, WriteSelected_SubIndexAndArgumentTable_SendTheirRequests)
@@ -637,7 +642,7 @@ TEST_F(DeviceOperationsDevsim, WriteSelected_Refusals_SendNothing)
         c.arrange();
         run.quiet = c.quiet;
         run.returnCode = 42;
-        run.dialogs().shown.clear();
+        dialogs->shown.clear();
 
         EXPECT_EQ(operations.WriteSelected(&object(c.index)), c.result);
 
@@ -659,7 +664,7 @@ TEST_F(DeviceOperationsDevsim, WriteAll_InvalidValue_IsRefusedWithCode2)
     EXPECT_EQ(run.returnCode, rcDataErrors);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Данные содержат ошибки")});
     EXPECT_TRUE(requestsSent().isEmpty());
-    EXPECT_TRUE(progress.calls.isEmpty()) << "no progress window for a refused write";
+    EXPECT_TRUE(progress.stages.empty()) << "no progress window for a refused write";
 }
 
 // ---- one operation at a time, permanent reading ------------------------------------------

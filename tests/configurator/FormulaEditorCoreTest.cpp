@@ -3,7 +3,7 @@
 // hint boxes, the emulator's rows and result, and Apply and Restore.
 
 #include "FormulaFixture.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "configurator/FormulaCheck.h"
 #include "configurator/FormulaCompletion.h"

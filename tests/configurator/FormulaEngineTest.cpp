@@ -93,5 +93,5 @@ TEST_F(FormulaEngineTest, Restore_ListWithoutText_ShowsItsBoxUnlessBatch)
 TEST_F(FormulaEngineTest, Open_MissingDatabase_GivesNothingWithoutABox)
 {
     EXPECT_EQ(FormulaEngine::open(QStringLiteral("/no/such/ArgDef.mdb"), dictionary, run, log, host), nullptr);
-    EXPECT_TRUE(run.boxes().empty());
+    EXPECT_TRUE(dialogs->shown.empty());
 }

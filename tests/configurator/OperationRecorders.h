@@ -1,13 +1,15 @@
 #pragma once
 // The configurator's window parts as the core's tests record them: the message log, the
-// main window's checks and marks, the formula editor's host and the progress window.
+// main window's checks and marks, the formula editor's host, the progress window's
+// stages and the run control.
 
+#include "configurator/ConfiguratorRun.h"
 #include "configurator/DictionaryTree.h"
 #include "configurator/FormulaCheck.h"
 #include "configurator/FormulaEditorHost.h"
 #include "configurator/MessageLog.h"
 #include "configurator/OperationHost.h"
-#include "configurator/OperationProgress.h"
+#include "configurator/OperationStages.h"
 #include "dictionary/TDictionary.h"
 
 #include <QStringList>
@@ -88,35 +90,27 @@ public:
     void setElementState(const TElement &element, NodeState state) override { states[&element] = state; }
 };
 
-/// The progress window: records what it was told and presses Cancel when asked to.
-class RecordingProgress : public OperationProgress
+/// The progress window's picture and stages, as "operation N" and "stage N".
+class RecordingStages : public OperationStages
 {
 public:
     QStringList calls;
-    int steps = 0;
-    int maximum = 0;
-    /// Cancel is pressed when this many steps are done (0: never).
-    int cancelAtStep = 0;
-    bool *cancelFlag = nullptr;
-    QStringList errors;
 
-    void begin(const QString &caption, int max) override
-    {
-        maximum = max;
-        calls << QStringLiteral("begin %1 %2").arg(caption.trimmed()).arg(max);
-    }
-    void setPosition(int position) override { calls << QStringLiteral("position %1").arg(position); }
-    void step() override
-    {
-        if (++steps == cancelAtStep && cancelFlag)
-            *cancelFlag = true;
-    }
-    bool isCanceled() const override { return cancelFlag && *cancelFlag; }
-    void reportError(const QString &text) override { errors << text; }
-    void end() override { calls << QStringLiteral("end"); }
     void setOperation(DeviceOperation operation) override { calls << QStringLiteral("operation %1").arg(int(operation)); }
     void setStage(OperationStage stage) override { calls << QStringLiteral("stage %1").arg(int(stage)); }
-    void setCancelFlag(bool *flag) override { cancelFlag = flag; }
+};
+
+/// The configurator's run control: quiet (a batch run), debug (-debug), the last code.
+class RecordingConfiguratorRun : public ConfiguratorRun
+{
+public:
+    bool quiet = false;
+    bool debug = false;
+    int returnCode = 0;
+
+    bool suppressesMessages() const override { return quiet; }
+    void setReturnCode(int code) override { returnCode = code; }
+    bool debugMode() const override { return debug; }
 };
 
 /// The main window as the formula editor frame sees it.

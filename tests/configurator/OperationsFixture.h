@@ -5,11 +5,7 @@
 // message log, the progress window and the main window's checks. The device is devsim
 // on a pseudo-terminal at controller 1, bus 2, node 3.
 
-#include "ArgumentDataBaseFixture.h"
-#include "DevsimProcess.h"
 #include "OperationRecorders.h"
-#include "QtPrinters.h"
-#include "RecordedRun.h"
 #include "configurator/ArgumentCodec.h"
 #include "configurator/ArgumentQueries.h"
 #include "configurator/DeviceOperations.h"
@@ -18,12 +14,17 @@
 #include "configurator/FormulaCompiler.h"
 #include "configurator/MessageLog.h"
 #include "configurator/OperationHost.h"
-#include "configurator/OperationProgress.h"
+#include "configurator/OperationStages.h"
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
 #include "platform/Cp1251Codec.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
+#include "support/ArgumentDataBaseFixture.h"
+#include "support/DevsimProcess.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingProgress.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,7 +42,7 @@ protected:
         : m_dataBase(argumentDataBase.connect(&run)), m_queries(*m_dataBase), codec(m_queries),
           compiler(dictionary, codec, &run), check(dictionary, compiler, log, host), capture(&port),
           transfer(&capture, &dictionary, &run),
-          operations({dictionary, transfer, check, log, host, progress, run})
+          operations({dictionary, transfer, check, log, host, progress, stages, run})
     {
         host.formulas = &check;
         host.dictionary = &dictionary;
@@ -94,7 +95,7 @@ protected:
     QStringList boxTexts() const
     {
         QStringList texts;
-        for (const auto &box : run.boxes())
+        for (const auto &box : dialogs->shown)
             texts << box.text;
         return texts;
     }
@@ -108,7 +109,8 @@ protected:
         throw std::out_of_range("no such sub-index");
     }
 
-    RecordedRun run;
+    RecordingDialogs dialogs;
+    RecordingConfiguratorRun run;
     ArgumentDataBaseFixture argumentDataBase;
 
 private:
@@ -124,6 +126,7 @@ protected:
     RecordingHost host;
     FormulaCheck check;
     RecordingProgress progress;
+    RecordingStages stages;
     QStringList terminal;
     QString fileName;
     DevsimProcess devsim;

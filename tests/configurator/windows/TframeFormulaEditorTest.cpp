@@ -1,10 +1,7 @@
 // The formula editor frame driven offscreen as a user drives it: typing with its item
 // list and hint boxes, Apply and Restore, the emulator, and the read-only case.
 
-#include "ArgumentDataBaseFixture.h"
 #include "OperationRecorders.h"
-#include "QtPrinters.h"
-#include "RecordedRun.h"
 #include "configurator/windows/FormulaEdit.h"
 #include "configurator/windows/FormulaItemList.h"
 #include "configurator/windows/HintBox.h"
@@ -12,6 +9,9 @@
 #include "controls/TMultiCell.h"
 #include "controls/TMultiGrid.h"
 #include "platform/Cp1251Codec.h"
+#include "support/ArgumentDataBaseFixture.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,7 +117,8 @@ protected:
 
     QString editorText() const { return frame.sedtFormula->toPlainText(); }
 
-    RecordedRun run;
+    RecordingDialogs dialogs;
+    RecordingConfiguratorRun run;
     ArgumentDataBaseFixture database;
     TDictionary dictionary;
     RecordingLog log;
@@ -324,11 +325,4 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     painter.end();
     const QString path = QStringLiteral(TEST_BINARY_DIR "/formula-editor-list.png");
     EXPECT_TRUE(picture.save(path)) << path.toStdString();
-}
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

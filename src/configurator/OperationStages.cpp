@@ -1,4 +1,4 @@
-#include "configurator/OperationProgress.h"
+#include "configurator/OperationStages.h"
 
 QString stageCaption(DeviceOperation operation, OperationStage stage)
 {

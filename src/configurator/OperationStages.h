@@ -1,19 +1,16 @@
 #pragma once
-// The progress window as a device operation drives it. Besides the shared progress
-// shape it learns which operation runs (its picture), the stage (caption, Cancel
-// button and bar), and the operation's cancel flag, which its Cancel button sets while
-// the serial link waits for a reply.
+// What the progress window shows of a device operation beyond the shared progress
+// shape (platform/Progress.h): which operation runs (its picture) and its stage
+// (caption, Cancel button and bar). The configurator's progress window implements both.
 //
 // The calls of one operation, in order:
-//   setOperation(op); setCancelFlag(&flag); setStage(Preparing); begin(caption, 0)
-//       (compare starts in Transfer at once)
-//   setStage(Transfer); begin(caption, number of list lines)    when the list is built
+//   setOperation(op); setStage(Preparing); begin(caption, 0)      compare: Transfer at once
+//   setStage(Transfer); begin(caption, number of list lines)      when the list is built
 //   step() per handled line; reportError(text) when a request failed
-//   setStage(Decoding); setPosition(number of list lines)       reads and compare
-//   end(); setCancelFlag(nullptr)
+//   setStage(Decoding); setPosition(number of list lines)         reads and compare
+//   end()
 // begin's caption is always stageCaption(op, stage); the first begin shows the window.
-
-#include "platform/Progress.h"
+// The operation's cancel flag is handed over with setCancelFlag before the first begin.
 
 #include <QString>
 #include <QtGlobal>
@@ -30,11 +27,11 @@ QString stageCaption(DeviceOperation operation, OperationStage stage);
 /// Whether the Cancel button is enabled in the stage.
 bool stageCancelable(OperationStage stage);
 
-class OperationProgress : public Progress
+class OperationStages
 {
 public:
+    virtual ~OperationStages() = default;
+
     virtual void setOperation(DeviceOperation operation) = 0;
     virtual void setStage(OperationStage stage) = 0;
-    /// The flag Cancel sets; null when no operation runs. Showing the window clears it.
-    virtual void setCancelFlag(bool *flag) = 0;
 };
