@@ -9,21 +9,19 @@ void DesignerFolder::SetUp()
     for (const char *name : {"templates.zip", "AddStIcons.icl"})
         ASSERT_TRUE(QFile::copy(builtProgramFolder() + QLatin1String(name), programFolder() + QLatin1String(name)))
             << name << " was not built";
-    auto dialogs = std::make_unique<RecordingDialogService>();
-    m_dialogs = dialogs.get();
-    m_previousDialogs = DialogService::install(std::move(dialogs));
+    m_dialogs.emplace();
 }
 
 void DesignerFolder::TearDown()
 {
-    DialogService::install(std::move(m_previousDialogs));
+    m_dialogs.reset();
     Paths::setExecutableFolder(QString());
 }
 
 QStringList DesignerFolder::shownTexts() const
 {
     QStringList texts;
-    for (const RecordingDialogService::Shown &shown : m_dialogs->shown)
+    for (const RecordingDialogService::Shown &shown : (*m_dialogs)->shown)
         texts << shown.text;
     return texts;
 }

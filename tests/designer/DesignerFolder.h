@@ -3,14 +3,14 @@
 // it, and it holds copies of the built templates.zip and AddStIcons.icl, so new
 // projects are made from the shipped template set. The dialog service records.
 
-#include "platform/DialogService.h"
 #include "platform/Paths.h"
+#include "support/RecordingDialogs.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
 class DesignerFolder : public testing::Test
 {
@@ -20,13 +20,12 @@ protected:
 
     static QString builtProgramFolder() { return QStringLiteral(BUILT_PROGRAM_DIR "/"); }
     QString programFolder() const { return Paths::executableFolder(); }
-    RecordingDialogService &dialogs() { return *m_dialogs; }
+    RecordingDialogService &dialogs() { return **m_dialogs; }
     /// The texts of the boxes shown so far, in order.
     QStringList shownTexts() const;
 
     QTemporaryDir m_programFolder;
 
 private:
-    RecordingDialogService *m_dialogs = nullptr;
-    std::unique_ptr<DialogService> m_previousDialogs;
+    std::optional<RecordingDialogs> m_dialogs;
 };
