@@ -25,22 +25,6 @@ inline const QString kProjectSuffix = QStringLiteral("orp");
 // Window list
 inline const QString kNoWindows = QStringLiteral("(нет окон)");
 
-// The inner-progress window's caption of each operation, in the order of
-// InnerProgress::Operation.
-inline const QString kInnerProgressCaptions[] = {
-    QStringLiteral("Добавление элементов..."),
-    QStringLiteral("Перемещение элементов..."),
-    QStringLiteral("Удаление элементов..."),
-    QStringLiteral("Открытие проекта..."),
-    QStringLiteral("Сохранение проекта..."),
-    QStringLiteral("Визуализация элементов..."),
-    QStringLiteral("Назначение зоны..."),
-    QStringLiteral("Переименование элементов..."),
-    QStringLiteral("Создание проекта..."),
-    QStringLiteral("Копирование элементов..."),
-    QStringLiteral("Адресация элементов..."),
-};
-
 // Passwords
 inline const QString kPasswordsDiffer = QStringLiteral("Введенные пароли не совпадают");
 

@@ -1,7 +1,8 @@
 #include "designer/windows/TfrmInnerProgress.h"
 
-#include "designer/DesignerTexts.h"
 #include "designer/PercentText.h"
+#include "model/InnerOperation.h"
+#include "platform/DialogService.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,14 +13,11 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace {
 
-constexpr int kOperationCount = int(std::size(DesignerTexts::kInnerProgressCaptions));
-
-// The icon of each operation, in caption order.
-constexpr std::array<QStyle::StandardPixmap, kOperationCount> kOperationIcons = {
+// The icon of each operation, in the order of InnerOperation.
+constexpr std::array<QStyle::StandardPixmap, kInnerOperationCount> kOperationIcons = {
     QStyle::SP_FileDialogNewFolder, QStyle::SP_ArrowRight,       QStyle::SP_TrashIcon,
     QStyle::SP_DialogOpenButton,    QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogDetailedView,
     QStyle::SP_FileDialogListView,  QStyle::SP_FileDialogInfoView, QStyle::SP_FileIcon,
@@ -52,10 +50,10 @@ TfrmInnerProgress::TfrmInnerProgress(QWidget *mainForm)
 
 void TfrmInnerProgress::SetOperation(int index)
 {
-    if (index < 0 || index >= kOperationCount)
+    if (index < 0 || index >= kInnerOperationCount)
         return;
     m_operation = index;
-    setWindowTitle(DesignerTexts::kInnerProgressCaptions[index]);
+    setWindowTitle(innerOperationCaption(InnerOperation(index)));
     imgImage->setPixmap(QApplication::style()->standardIcon(kOperationIcons[std::size_t(index)]).pixmap(24, 24));
 }
 
@@ -68,7 +66,7 @@ void TfrmInnerProgress::Reset()
 void TfrmInnerProgress::Step()
 {
     prbProgress->setValue(std::min(prbProgress->value() + 1, prbProgress->maximum()));
-    lblPercent->setText(::percentText(prbProgress->value(), prbProgress->maximum()));
+    showPercent();
 }
 
 QString TfrmInnerProgress::percentText() const
@@ -76,24 +74,37 @@ QString TfrmInnerProgress::percentText() const
     return lblPercent->text();
 }
 
-void TfrmInnerProgress::start(Operation operation, int maximum)
+void TfrmInnerProgress::begin(const QString &caption, int maximum)
 {
-    SetOperation(int(operation));
-    // A bar of 0 steps would turn into a busy indicator; it shows 0 % instead.
+    if (const std::optional<InnerOperation> operation = innerOperationOf(caption))
+        SetOperation(int(*operation));
+    else
+        setWindowTitle(caption);
+    // A bar of 0 steps would turn into a busy indicator; it stays at 0 % instead.
     prbProgress->setMaximum(std::max(maximum, 1));
     show();
     Reset();
 }
 
-void TfrmInnerProgress::setPosition(int position, const QString &percentText)
+void TfrmInnerProgress::setPosition(int position)
 {
     prbProgress->setValue(std::clamp(position, prbProgress->minimum(), prbProgress->maximum()));
-    lblPercent->setText(percentText);
+    showPercent();
 }
 
-void TfrmInnerProgress::finish()
+void TfrmInnerProgress::reportError(const QString &text)
+{
+    DialogService::instance().showError(text);
+}
+
+void TfrmInnerProgress::end()
 {
     close();
+}
+
+void TfrmInnerProgress::showPercent()
+{
+    lblPercent->setText(::percentText(prbProgress->value(), prbProgress->maximum()));
 }
 
 void TfrmInnerProgress::showEvent(QShowEvent *event)

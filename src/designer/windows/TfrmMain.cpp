@@ -38,12 +38,14 @@ TfrmMain::TfrmMain(DesignerModel &model)
     m_frmAbout = new TfrmAbout(this);
     m_model.Project().setInnerProgress(m_frmInnerProgress);
     m_model.Project().setPasswordPrompt(m_frmProjectPassword);
+    m_model.Project().setEventPump(&m_eventPump);
 }
 
 TfrmMain::~TfrmMain()
 {
     m_model.Project().setInnerProgress(nullptr);
     m_model.Project().setPasswordPrompt(nullptr);
+    m_model.Project().setEventPump(nullptr);
     // Listed windows take their menu items away as they go; they go while the list
     // still exists.
     for (TListedForm *form : listedWindows("TListedForm"))

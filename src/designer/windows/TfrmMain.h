@@ -5,6 +5,7 @@
 // menu, carries model changes to the open windows (the refresh fan-out) and owns the
 // small dialogs of the designer.
 
+#include "designer/ProcessEventsPump.h"
 #include "designer/ProjectCommands.h"
 #include "designer/ProjectWindows.h"
 #include "designer/WindowList.h"
@@ -118,6 +119,7 @@ private:
 
     DesignerModel &m_model;
     ProjectCommands m_commands;
+    ProcessEventsPump m_eventPump;
     WindowList m_windowList;
     ChildWindows m_childWindows;
     QPointer<TListedForm> m_componentsBox;
