@@ -19,7 +19,8 @@
 #include "model/TPlanObject.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
-#include "ZipTestTools.h"
+#include "support/RecordingDialogs.h"
+#include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/Cp1251Codec.h"
@@ -160,8 +161,6 @@ protected:
         writeTemplateTree(source);
         ASSERT_TRUE(ZipWriter().packFolder(source, exe.filePath("templates.zip")).ok());
 
-        dialogs = new RecordingDialogService;
-        previousDialogs = DialogService::install(std::unique_ptr<DialogService>(dialogs));
         resLib = std::make_unique<TResLib>();
         project = std::make_unique<TProject>(network, classes, *resLib, plans, messages);
         project->setInnerProgress(&progress);
@@ -172,7 +171,6 @@ protected:
     void TearDown() override
     {
         project.reset();
-        DialogService::install(std::move(previousDialogs));
         resetTimeStampClock();
         Paths::setExecutableFolder(QString());
     }
@@ -246,8 +244,7 @@ protected:
     RecordingProgress progress;
     ScriptedPrompt prompt;
     CallbackPump pump;
-    RecordingDialogService *dialogs = nullptr;
-    std::unique_ptr<DialogService> previousDialogs;
+    RecordingDialogs dialogs;
     std::unique_ptr<TProject> project;
 };
 

@@ -1,5 +1,5 @@
 #include "platform/zip/ZipExtractor.h"
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/Cp1251Codec.h"

@@ -1,4 +1,4 @@
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
 #include <QDir>
