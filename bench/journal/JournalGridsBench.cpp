@@ -4,16 +4,16 @@
 // with the event loop served every 20 rows as the reader does. Runs offscreen:
 // build/bench/bench_journal_grids.
 
-#include "JournalScenario.h"
+#include "devsim/JournalScenario.h"
 #include "controls/TMultiGrid.h"
 #include "journal/JournalGrid.h"
 #include "journal/MergeLogs.h"
-#include "journal/ReaderProgress.h"
 #include "journal/TDataTransfer.h"
 #include "journal/TGridStyle.h"
 #include "journal/TLog.h"
 #include "journal/TLogReaderType2.h"
 #include "journal/windows/MultiGridSurface.h"
+#include "platform/Progress.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -25,18 +25,6 @@
 namespace {
 
 constexpr int kRecords = 16380;
-
-class QuietProgress : public chronika::ReaderProgress
-{
-public:
-    void begin(const QString &, int) override {}
-    void setPosition(int) override {}
-    void step() override {}
-    bool isCanceled() const override { return false; }
-    void reportError(const QString &) override {}
-    void end() override {}
-    void setCancelFlag(bool *) override {}
-};
 
 /// Replies of 2623.03 for a full journal of records of several kinds, newest first.
 QStringList replies(int minuteOffset)
@@ -93,7 +81,7 @@ void BM_DecodedRecordsToThreeGrids(benchmark::State &state)
     const TGridStyle style(QStringLiteral(DATA_DIR "/MainGridStyle.ini"));
     const QStringList fireReplies = replies(0);
     const QStringList mainReplies = replies(1);
-    QuietProgress progress;
+    NullProgress progress;
     const bool cancel = false;
 
     int rows = 0;

@@ -2,11 +2,12 @@
 
 #include "journal/MakerInfo.h"
 #include "journal/ReaderCommandLine.h"
-#include "journal/ReaderProgress.h"
+#include "journal/ProgressStages.h"
 #include "journal/RecordTexts.h"
 #include "journal/TGridStyle.h"
 #include "journal/TLog.h"
 #include "journal/XhtmlText.h"
+#include "platform/CancelFlag.h"
 #include "platform/Cp1251Codec.h"
 #include "platform/DateTimeText.h"
 #include "platform/DocumentOpener.h"
@@ -129,7 +130,7 @@ QStringList JournalExport::styleRules() const
     return rules;
 }
 
-QStringList JournalExport::BuildPage(const TLog &journal, const QDateTime &now, ReaderProgress &progress) const
+QStringList JournalExport::BuildPage(const TLog &journal, const QDateTime &now, Progress &progress) const
 {
     QStringList lines;
     append(lines, kHead);
@@ -166,13 +167,12 @@ QStringList JournalExport::BuildPage(const TLog &journal, const QDateTime &now, 
     return lines;
 }
 
-bool JournalExport::ExportToHtml(const QString &fileName, const TLog &journal, ReaderProgress &progress,
+bool JournalExport::ExportToHtml(const QString &fileName, const TLog &journal, Progress &progress,
                                  DocumentOpener &opener) const
 {
-    // Nothing cancels an export; the window's own flag only satisfies the window.
-    bool cancel = false;
-    progress.setCancelFlag(&cancel);
-    progress.begin(ReaderProgress::StageCaption(ReaderProgress::ExportStage), journal.Count());
+    // The export stage offers no Cancel; the flag only keeps the window's contract.
+    const CancelFlag cancel(progress);
+    progress.begin(ProgressStages::caption(ProgressStages::ExportStage), journal.Count());
     const QStringList lines = BuildPage(journal, Clock(), progress);
 
     QSaveFile file(fileName);

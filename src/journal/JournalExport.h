@@ -14,13 +14,12 @@
 #include <functional>
 
 class DocumentOpener;
+class Progress;
 class TGridStyle;
 class TLog;
 class TLogEvent;
 
 namespace chronika {
-
-class ReaderProgress;
 
 class JournalExport
 {
@@ -31,12 +30,12 @@ public:
     /// One table row, without indentation.
     QString BuildExportRow(const TLogEvent &record) const;
     /// The page's lines; the progress steps once per record.
-    QStringList BuildPage(const TLog &journal, const QDateTime &now, ReaderProgress &progress) const;
+    QStringList BuildPage(const TLog &journal, const QDateTime &now, Progress &progress) const;
 
     /// Builds the page in the progress window's export stage, saves it (the old file
     /// stays untouched when saving fails) and opens it with the desktop's program.
     /// False when the page could not be saved; nothing is opened then.
-    bool ExportToHtml(const QString &fileName, const TLog &journal, ReaderProgress &progress,
+    bool ExportToHtml(const QString &fileName, const TLog &journal, Progress &progress,
                       DocumentOpener &opener) const;
 
     static QString FailureText() { return QStringLiteral("Не удается экспортировать журнал событий"); }

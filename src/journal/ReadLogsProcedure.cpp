@@ -4,12 +4,13 @@
 #include "journal/MergeLogs.h"
 #include "journal/ReadWizard.h"
 #include "journal/ReaderJournals.h"
-#include "journal/ReaderProgress.h"
+#include "journal/ProgressStages.h"
 #include "journal/TCustomLogReader.h"
 #include "journal/TDataTransfer.h"
 #include "journal/TLogReadersFactory.h"
 #include "journal/TMsgsList.h"
 #include "dictionary/TConnection.h"
+#include "platform/CancelFlag.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,7 +23,7 @@ namespace {
 class TransferCallbacks
 {
 public:
-    TransferCallbacks(TDataTransfer &transfer, ReaderProgress &progress) : m_transfer(transfer)
+    TransferCallbacks(TDataTransfer &transfer, Progress &progress) : m_transfer(transfer)
     {
         m_transfer.OnStep = [&progress] { progress.step(); };
         m_transfer.OnError = [&progress](const QString &text) { progress.reportError(text); };
@@ -42,7 +43,7 @@ private:
 } // namespace
 
 ReadLogsProcedure::ReadLogsProcedure(ReaderJournals &journals, TCustomLogReader *reader, int layoutType,
-                                     TDataTransfer &transfer, TMsgsList &messages, ReaderProgress &progress,
+                                     TDataTransfer &transfer, TMsgsList &messages, Progress &progress,
                                      ReadWizard &wizard, Grids grids)
     : m_journals(journals), m_reader(reader), m_layoutType(layoutType), m_transfer(transfer), m_messages(messages),
       m_progress(progress), m_wizard(wizard), m_grids(grids)
@@ -57,7 +58,9 @@ bool ReadLogsProcedure::ReadLogs()
     }
     m_transfer.Connection->Terminal = TerminalLines;
     const TransferCallbacks callbacks(m_transfer, m_progress);
-    beginStage(ReaderProgress::HeaderStage, m_reader->GetFireHeaderRequests() + m_reader->GetMainHeaderRequests());
+    const CancelFlag cancel(m_progress);
+    m_cancel = &cancel.flag();
+    beginStage(ProgressStages::HeaderStage, m_reader->GetFireHeaderRequests() + m_reader->GetMainHeaderRequests());
 
     quint16 firePosition = 0;
     quint16 mainPosition = 0;
@@ -66,17 +69,17 @@ bool ReadLogsProcedure::ReadLogs()
     auto fireLog = std::make_unique<TLog>(ReaderJournals::FireLogName());
     auto mainLog = std::make_unique<TLog>(ReaderJournals::MainLogName());
 
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
     const Header fireHeader = readHeader(true, firePosition, fireTime);
     if (fireHeader == Header::Stop)
         return false;
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
     const Header mainHeader = readHeader(false, mainPosition, mainTime);
     if (mainHeader == Header::Stop)
         return false;
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
 
     m_progress.end();
@@ -88,20 +91,20 @@ bool ReadLogsProcedure::ReadLogs()
                           m_journals.LastFireTime, fireTime))
         return cancelled();
     const quint16 count = m_wizard.GetCount();
-    beginStage(ReaderProgress::JournalsStage,
+    beginStage(ProgressStages::JournalsStage,
                m_reader->GetRequestsPerEvent() * (std::min(count, fireCapacity) + std::min(count, mainCapacity)));
 
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
-    const bool fireRead = m_reader->ReadFireEvents(fireLog.get(), firePosition, m_cancel, count);
+    const bool fireRead = m_reader->ReadFireEvents(fireLog.get(), firePosition, *m_cancel, count);
     if (!fireRead)
         m_messages.Add(TEditorMsg::Error, QStringLiteral("Ошибка чтения журнала пожаров"));
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
-    const bool mainRead = m_reader->ReadMainEvents(mainLog.get(), mainPosition, m_cancel, count);
+    const bool mainRead = m_reader->ReadMainEvents(mainLog.get(), mainPosition, *m_cancel, count);
     if (!mainRead)
         m_messages.Add(TEditorMsg::Error, QStringLiteral("Ошибка чтения основного журнала"));
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
 
     const bool fireComplete = fireHeader == Header::Read && fireRead;
@@ -111,11 +114,11 @@ bool ReadLogsProcedure::ReadLogs()
     if (mainComplete)
         m_journals.LastMainTime = mainTime;
 
-    beginStage(ReaderProgress::DrawingStage, 3 * (fireLog->Count() + mainLog->Count()));
+    beginStage(ProgressStages::DrawingStage, 3 * (fireLog->Count() + mainLog->Count()));
     show(*fireLog, *mainLog);
     m_journals.FireLog = std::move(fireLog);
     m_journals.MainLog = std::move(mainLog);
-    if (m_cancel)
+    if (*m_cancel)
         return cancelled();
 
     if (fireComplete && mainComplete)
@@ -128,8 +131,8 @@ bool ReadLogsProcedure::ReadLogs()
 
 ReadLogsProcedure::Header ReadLogsProcedure::readHeader(bool fire, quint16 &position, DeviceTime &time)
 {
-    const bool read = fire ? m_reader->ReadFireHeader(position, time, m_cancel)
-                           : m_reader->ReadMainHeader(position, time, m_cancel);
+    const bool read = fire ? m_reader->ReadFireHeader(position, time, *m_cancel)
+                           : m_reader->ReadMainHeader(position, time, *m_cancel);
     if (read)
         return Header::Read;
     m_messages.Add(TEditorMsg::Error, fire ? QStringLiteral("Ошибка чтения заголовочных данных журнала пожаров")
@@ -145,21 +148,20 @@ ReadLogsProcedure::Header ReadLogsProcedure::readHeader(bool fire, quint16 &posi
 
 void ReadLogsProcedure::beginStage(quint8 stage, int maximum)
 {
-    m_progress.setCancelFlag(&m_cancel);
-    m_progress.begin(ReaderProgress::StageCaption(stage), maximum);
+    m_progress.begin(ProgressStages::caption(stage), maximum);
 }
 
 void ReadLogsProcedure::show(TLog &fireLog, TLog &mainLog)
 {
     auto compositeLog = std::make_unique<TLog>(ReaderJournals::CompositeLogName());
-    MergeLogs(fireLog, mainLog, *compositeLog, m_cancel, m_progress);
+    MergeLogs(fireLog, mainLog, *compositeLog, *m_cancel, m_progress);
     m_journals.CompositeLog = std::move(compositeLog);
     const TGridStyle &style = *m_grids.style;
-    JournalGrid::FillGrid(fireLog, *m_grids.fire, m_cancel, style, m_progress);
-    if (!m_cancel)
-        JournalGrid::FillGrid(mainLog, *m_grids.main, m_cancel, style, m_progress);
-    if (!m_cancel)
-        JournalGrid::FillGrid(*m_journals.CompositeLog, *m_grids.composite, m_cancel, style, m_progress);
+    JournalGrid::FillGrid(fireLog, *m_grids.fire, *m_cancel, style, m_progress);
+    if (!*m_cancel)
+        JournalGrid::FillGrid(mainLog, *m_grids.main, *m_cancel, style, m_progress);
+    if (!*m_cancel)
+        JournalGrid::FillGrid(*m_journals.CompositeLog, *m_grids.composite, *m_cancel, style, m_progress);
 }
 
 bool ReadLogsProcedure::cancelled()

@@ -16,13 +16,13 @@
 #include <functional>
 
 class GridSurface;
+class Progress;
 class TCustomLogReader;
 class TGridStyle;
 class TLog;
 
 namespace chronika {
 
-class ReaderProgress;
 class ReadWizard;
 class TDataTransfer;
 class TMsgsList;
@@ -41,7 +41,7 @@ public:
 
     /// reader is null for a layout without a reader (layoutType names it).
     ReadLogsProcedure(ReaderJournals &journals, TCustomLogReader *reader, int layoutType, TDataTransfer &transfer,
-                      TMsgsList &messages, ReaderProgress &progress, ReadWizard &wizard, Grids grids);
+                      TMsgsList &messages, Progress &progress, ReadWizard &wizard, Grids grids);
 
     /// False when there was nothing to read with or no header position; a cancel
     /// and a read with errors return true.
@@ -60,7 +60,6 @@ private:
     enum class Header { Failed, Stop, Read };
     Header readHeader(bool fire, quint16 &position, DeviceTime &time);
     bool cancelled();
-    /// Shows the stage with this read's cancel flag, which showing clears.
     void beginStage(quint8 stage, int maximum);
     void show(TLog &fireLog, TLog &mainLog);
 
@@ -69,10 +68,11 @@ private:
     int m_layoutType;
     TDataTransfer &m_transfer;
     TMsgsList &m_messages;
-    ReaderProgress &m_progress;
+    Progress &m_progress;
     ReadWizard &m_wizard;
     Grids m_grids;
-    bool m_cancel = false;
+    /// The running read's cancel flag: the progress window's Cancel sets it.
+    const bool *m_cancel = nullptr;
 };
 
 } // namespace chronika

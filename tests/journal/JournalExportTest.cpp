@@ -5,8 +5,8 @@
 
 #include "journal/TGridStyle.h"
 #include "JournalRecords.h"
-#include "QtPrinters.h"
-#include "RecordingProgress.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingProgress.h"
 #include "XhtmlCheck.h"
 #include "platform/Cp1251Codec.h"
 #include "platform/DocumentOpener.h"
@@ -85,7 +85,7 @@ TEST_F(JournalExportTest, Page_IsTheGoldenPage_AndWellFormed)
     ASSERT_EQ(progress.stages.size(), 1u);
     EXPECT_EQ(progress.stages[0].caption, QStringLiteral("Экспорт журнала событий"));
     EXPECT_EQ(progress.stages[0].maximum, 4);
-    EXPECT_EQ(progress.stages[0].steps, 4);
+    EXPECT_EQ(progress.steps, 4);
     EXPECT_EQ(progress.ends, 1);
 
     if (!XhtmlCheck::available())

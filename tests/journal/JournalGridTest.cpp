@@ -6,8 +6,8 @@
 #include "journal/TGridStyle.h"
 #include "CollectionGridSurface.h"
 #include "JournalRecords.h"
-#include "QtPrinters.h"
-#include "RecordingProgress.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingProgress.h"
 #include "platform/IniDocument.h"
 #include "platform/WinColor.h"
 
@@ -96,7 +96,7 @@ TEST_F(JournalGridTest, FillGrid_OneRowPerRecordNewestFirst_InTheColoursOfItsTyp
         }
     }
     ASSERT_EQ(progress.stages.size(), 0u); // the caller begins the stage
-    EXPECT_EQ(progress.totalSteps, 4);
+    EXPECT_EQ(progress.steps, 4);
 }
 
 TEST_F(JournalGridTest, MissingStyleFile_BlackOnWhiteEverywhere)
@@ -119,8 +119,11 @@ TEST_F(JournalGridTest, EmptyJournalAndCancel_ShowTheNoEventsRow)
     ASSERT_EQ(grid.RowCount(), 31);
 
     // Cancel pressed while the second row is drawn.
-    progress.cancelFlag = &cancel;
-    progress.cancelAtStep = 32;
+    progress.setCancelFlag(&cancel);
+    progress.onStep = [this] {
+        if (progress.steps == 32)
+            progress.cancel();
+    };
     JournalGrid::FillGrid(journal, grid, cancel, mainStyle, progress);
     ASSERT_EQ(grid.RowCount(), 2);
     expectRow(grid, 1, {"", "", "", "Нет событий", ""});

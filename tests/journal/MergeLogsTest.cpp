@@ -3,8 +3,8 @@
 #include "journal/MergeLogs.h"
 
 #include "JournalRecords.h"
-#include "QtPrinters.h"
-#include "RecordingProgress.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_F(MergeLogsTest, LaterFirst_EqualTimesPutTheFireRecordFirst)
     fill(fire, "F", {5, 1});
     fill(main, "M", {5, 3});
     EXPECT_EQ(merged(), QStringList({"F5", "M5", "M3", "F1"}));
-    EXPECT_EQ(progress.totalSteps, 4);
+    EXPECT_EQ(progress.steps, 4);
 }
 
 TEST_F(MergeLogsTest, RecordsWithoutTime_AreTakenAsSoonAsTheyAreCurrent)
@@ -78,7 +78,10 @@ TEST_F(MergeLogsTest, Cancel_StopsTheMerge)
 {
     fill(fire, "F", {5, 4, 3});
     fill(main, "M", {2, 1});
-    progress.cancelFlag = &cancel;
-    progress.cancelAtStep = 2;
+    progress.setCancelFlag(&cancel);
+    progress.onStep = [this] {
+        if (progress.steps == 2)
+            progress.cancel();
+    };
     EXPECT_EQ(merged(), QStringList({"F5", "F4"}));
 }

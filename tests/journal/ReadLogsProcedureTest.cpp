@@ -12,10 +12,10 @@
 #include "journal/TMsgsList.h"
 #include "journal/TProcessCtrl.h"
 #include "CollectionGridSurface.h"
-#include "DevsimProcess.h"
-#include "JournalScenario.h"
-#include "QtPrinters.h"
-#include "RecordingProgress.h"
+#include "support/DevsimProcess.h"
+#include "devsim/JournalScenario.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingProgress.h"
 #include "dictionary/TConnection.h"
 #include "platform/IniDocument.h"
 #include "platform/serial/SerialCapture.h"
@@ -78,6 +78,12 @@ protected:
         IniDocument::fromText(kEventsType1).saveToFile(data.filePath(QStringLiteral("EventsType1.ini")));
         IniDocument::fromText(kEventsType2).saveToFile(data.filePath(QStringLiteral("EventsType2.ini")));
         messages.Clock = [] { return QDateTime(QDate(2024, 1, 1), QTime(12, 0)); };
+        progress.onStep = [this] {
+            stageSteps.resize(progress.stages.size());
+            ++stageSteps.back();
+            if (progress.steps == cancelAtStep)
+                progress.cancel(); // as the user's Cancel while the request layer waits
+        };
     }
 
     void start(const QString &scenario, int layout, quint8 ctrlr, quint8 bus, quint8 node)
@@ -103,6 +109,13 @@ protected:
         return procedure.ReadLogs();
     }
 
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (const RecordingProgress::Stage &stage : progress.stages)
+            texts.append(stage.caption);
+        return texts;
+    }
     QStringList loggedTexts() const
     {
         QStringList texts;
@@ -129,6 +142,10 @@ protected:
     CollectionGridSurface messageGrid{3, 2};
     chronika::TMsgsList messages{&messageGrid};
     RecordingProgress progress;
+    /// Steps of each stage begun, in order.
+    std::vector<int> stageSteps;
+    /// The step (counted over all reads) on which Cancel is pressed; 0 never.
+    int cancelAtStep = 0;
     ScriptedWizard wizard;
     TGridStyle style{data.filePath(QStringLiteral("MainGridStyle.ini"))};
     CollectionGridSurface fireGrid{5, 2};
@@ -161,15 +178,13 @@ TEST_F(ReadLogsProcedureTest, Controller_ReadsMergesAndFillsTheGrids)
 
     // Stages: 3 + 3 header requests; 2 requests per event, 2 events per journal;
     // merge and three grids, one step per record each.
-    EXPECT_EQ(progress.captions(), QStringList({"Чтение заголовочных данных", "Чтение журналов событий",
+    EXPECT_EQ(captions(), QStringList({"Чтение заголовочных данных", "Чтение журналов событий",
                                                 "Визуализация данных"}));
     EXPECT_EQ(progress.stages[0].maximum, 6);
-    EXPECT_EQ(progress.stages[0].steps, 6);
     EXPECT_EQ(progress.stages[1].maximum, 8);
-    EXPECT_EQ(progress.stages[1].steps, 8);
     EXPECT_EQ(progress.stages[2].maximum, 12);
-    EXPECT_EQ(progress.stages[2].steps, 12);
-    EXPECT_FALSE(progress.showing);
+    EXPECT_EQ(stageSteps, std::vector<int>({6, 8, 12}));
+    EXPECT_EQ(progress.ends, 2); // before the wizard, and at the end
 
     EXPECT_EQ(timesOf(*journals.CompositeLog),
               QStringList({"2024-05-03 10:00:05", "2024-05-03 10:00:05", "2024-05-03 10:00:03", "2024-05-03 10:00:01"}));
@@ -207,7 +222,7 @@ TEST_F(ReadLogsProcedureTest, BusUnit_WizardOffersTheFireJournalsFiveHundred)
     EXPECT_EQ(journals.MainLog->Count(), 254); // all the main ring holds
     // The bar counts what is asked of each journal, so it ends full.
     EXPECT_EQ(progress.stages[1].maximum, 2 * (300 + 254));
-    EXPECT_EQ(progress.stages[1].steps, 2 * (300 + 254));
+    EXPECT_EQ(stageSteps[1], 2 * (300 + 254));
     EXPECT_EQ(loggedTexts(), QStringList{ReadLogsProcedure::SuccessText()});
 }
 
@@ -253,7 +268,7 @@ TEST_F(ReadLogsProcedureTest, Cancel_LeavesTheJournalsGridsAndReadMarksOfTheLast
 
     // Cancel while the second fire record is read.
     wizard.count = 10;
-    progress.cancelAtStep = progress.totalSteps + 6 + 3;
+    cancelAtStep = progress.steps + 6 + 3;
     EXPECT_TRUE(read());
     EXPECT_EQ(loggedTexts(), QStringList({"Ошибка чтения журнала пожаров", ReadLogsProcedure::CancelText()}));
     EXPECT_EQ(messages.Item(1).Kind, chronika::TEditorMsg::Warning);
@@ -288,7 +303,7 @@ TEST_F(ReadLogsProcedureTest, HeaderFailures)
     EXPECT_FALSE(read());
     EXPECT_EQ(loggedTexts(), QStringList{QStringLiteral("Ошибка чтения заголовочных данных журнала пожаров")});
     EXPECT_EQ(wizard.calls.size(), 1u);
-    EXPECT_FALSE(progress.showing);
+    EXPECT_EQ(progress.ends, 3); // the stopped read ended its header stage
     EXPECT_EQ(journals.FireLog->Count(), 1); // the last read stays shown
 }
 

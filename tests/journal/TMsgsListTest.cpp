@@ -3,7 +3,7 @@
 #include "journal/TMsgsList.h"
 
 #include "CollectionGridSurface.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "platform/DateTimeText.h"
 #include "platform/WinColor.h"
 

@@ -1,5 +1,6 @@
 #include "journal/windows/TfrmProgress.h"
 
+#include "journal/ProgressStages.h"
 #include "journal/TProcessCtrl.h"
 #include "platform/DialogService.h"
 
@@ -69,11 +70,12 @@ void TfrmProgress::SetStage(quint8 stage)
     lblPercent->setText(QStringLiteral("0%"));
     imgReadCur->hide();
     imgReadAll->hide();
-    if (StageCaption(stage).isEmpty())
+    const QString caption = ProgressStages::caption(stage);
+    if (caption.isEmpty())
         return;
-    (stage == JournalsStage ? imgReadAll : imgReadCur)->show();
-    btnCancel->setEnabled(StageCancelable(stage));
-    setWindowTitle(StageCaption(stage));
+    (stage == ProgressStages::JournalsStage ? imgReadAll : imgReadCur)->show();
+    btnCancel->setEnabled(ProgressStages::cancelable(stage));
+    setWindowTitle(caption);
 }
 
 void TfrmProgress::Step()
@@ -90,7 +92,7 @@ void TfrmProgress::setPosition(int position)
 
 void TfrmProgress::showPercent()
 {
-    lblPercent->setText(PercentText(prbProgress->value(), prbProgress->maximum()));
+    lblPercent->setText(ProgressStages::percentText(prbProgress->value(), prbProgress->maximum()));
     // The operation runs on this thread: paint now, not when it is over.
     prbProgress->repaint();
     lblPercent->repaint();
@@ -107,7 +109,7 @@ void TfrmProgress::ShowTransferError(const QString &text)
 
 void TfrmProgress::begin(const QString &caption, int maximum)
 {
-    const int stage = StageOf(caption);
+    const int stage = ProgressStages::stageOf(caption);
     if (stage >= 0) {
         SetStage(quint8(stage));
     } else {
@@ -124,7 +126,6 @@ void TfrmProgress::end()
 {
     if (m_showing)
         closeWindow();
-    m_cancelFlag = nullptr;
 }
 
 void TfrmProgress::closeWindow()

@@ -4,7 +4,7 @@
 // modeless: while it shows, the main window is disabled, and the operation runs on
 // the GUI thread, whose waits for the device keep this window live.
 
-#include "journal/ReaderProgress.h"
+#include "platform/Progress.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ namespace chronika {
 
 class TProcessCtrl;
 
-class TfrmProgress : public QWidget, public ReaderProgress
+class TfrmProgress : public QWidget, public Progress
 {
     Q_OBJECT
 
@@ -35,7 +35,8 @@ public:
     void ShowTransferError(const QString &text);
     bool IsShowing() const { return m_showing; }
 
-    // ReaderProgress
+    // Progress: begin() with a stage's caption shows that stage; another caption
+    // shows it with Cancel and without a picture.
     void begin(const QString &caption, int maximum) override;
     void setPosition(int position) override;
     void step() override { Step(); }

@@ -3,11 +3,12 @@
 #include "controls/TWinSpinEdit.h"
 #include "journal/LastEventHtml.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -99,6 +100,8 @@ quint16 TfrmReadWizard::GetCount() const
 void TfrmReadWizard::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     wseCount->setFocus();
     wseCount->selectAll();
 }

@@ -3,8 +3,9 @@
 
 #include "journal/windows/TfrmProgress.h"
 
+#include "journal/ProgressStages.h"
 #include "journal/TProcessCtrl.h"
-#include "platform/DialogService.h"
+#include "support/RecordingDialogs.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -70,7 +71,7 @@ TEST_F(TfrmProgressTest, Stages_CaptionPictureAndCancel)
 
 TEST_F(TfrmProgressTest, ShowStepAndClose)
 {
-    window.begin(chronika::ReaderProgress::StageCaption(0), 7);
+    window.begin(chronika::ProgressStages::caption(0), 7);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.IsShowing());
     EXPECT_FALSE(mainWindow.isEnabled());
@@ -89,14 +90,14 @@ TEST_F(TfrmProgressTest, ShowStepAndClose)
 
 TEST_F(TfrmProgressTest, Cancel_ByButtonAndEscWhileOffered)
 {
-    window.begin(chronika::ReaderProgress::StageCaption(1), 10);
+    window.begin(chronika::ProgressStages::caption(1), 10);
     QTest::mouseClick(window.btnCancel, Qt::LeftButton);
     EXPECT_TRUE(cancel);
     EXPECT_TRUE(window.isCanceled());
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(mainWindow.isEnabled());
 
-    window.begin(chronika::ReaderProgress::StageCaption(0), 10);
+    window.begin(chronika::ProgressStages::caption(0), 10);
     EXPECT_FALSE(cancel);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(cancel);
@@ -105,7 +106,7 @@ TEST_F(TfrmProgressTest, Cancel_ByButtonAndEscWhileOffered)
 
 TEST_F(TfrmProgressTest, EscAndWindowManagerClose_DoNothingWithoutCancel)
 {
-    window.begin(chronika::ReaderProgress::StageCaption(2), 10);
+    window.begin(chronika::ProgressStages::caption(2), 10);
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(window.windowHandle());
     window.windowHandle()->close();
@@ -114,7 +115,7 @@ TEST_F(TfrmProgressTest, EscAndWindowManagerClose_DoNothingWithoutCancel)
     EXPECT_FALSE(mainWindow.isEnabled());
 
     // Where Cancel is offered, the window manager's close is Cancel.
-    window.begin(chronika::ReaderProgress::StageCaption(1), 10);
+    window.begin(chronika::ProgressStages::caption(1), 10);
     window.windowHandle()->close();
     EXPECT_TRUE(cancel);
     EXPECT_FALSE(window.isVisible());
@@ -123,10 +124,7 @@ TEST_F(TfrmProgressTest, EscAndWindowManagerClose_DoNothingWithoutCancel)
 
 TEST_F(TfrmProgressTest, TransferError_ShownAndCodedFour)
 {
-    auto recording = std::make_unique<RecordingDialogService>();
-    RecordingDialogService *dialogs = recording.get();
-    auto previous = DialogService::install(std::move(recording));
-
+    const RecordingDialogs dialogs;
     window.reportError(QStringLiteral("Прибор не отвечает"));
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Прибор не отвечает"));
@@ -138,5 +136,4 @@ TEST_F(TfrmProgressTest, TransferError_ShownAndCodedFour)
     window.reportError(QStringLiteral("Прибор не отвечает"));
     EXPECT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(processCtrl.ReturnCode, 4);
-    DialogService::install(std::move(previous));
 }

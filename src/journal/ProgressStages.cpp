@@ -1,8 +1,8 @@
-#include "journal/ReaderProgress.h"
+#include "journal/ProgressStages.h"
 
 #include <array>
 
-namespace chronika {
+namespace chronika::ProgressStages {
 
 namespace {
 
@@ -21,28 +21,28 @@ constexpr std::array<StageLook, 4> kStages = {{
 
 } // namespace
 
-QString ReaderProgress::StageCaption(quint8 stage)
+QString caption(quint8 stage)
 {
     return stage < kStages.size() ? QString::fromUtf8(kStages[stage].caption) : QString();
 }
 
-int ReaderProgress::StageOf(const QString &caption)
+int stageOf(const QString &text)
 {
     for (std::size_t stage = 0; stage < kStages.size(); ++stage)
-        if (caption == QString::fromUtf8(kStages[stage].caption))
+        if (text == QString::fromUtf8(kStages[stage].caption))
             return int(stage);
     return -1;
 }
 
-bool ReaderProgress::StageCancelable(quint8 stage)
+bool cancelable(quint8 stage)
 {
     return stage < kStages.size() && kStages[stage].cancelable;
 }
 
-QString ReaderProgress::PercentText(int position, int maximum)
+QString percentText(int position, int maximum)
 {
     const int percent = maximum > 0 ? int(qint64(position) * 100 / maximum) : 0;
     return QString::number(percent) + QLatin1Char('%');
 }
 
-} // namespace chronika
+} // namespace chronika::ProgressStages
