@@ -2,45 +2,12 @@
 
 #include "configurator/ConfiguratorTexts.h"
 #include "configurator/TProcessCtrl.h"
+#include "platform/ArgumentCursor.h"
 #include "platform/NumberText.h"
 
 namespace tunexa {
 
 namespace {
-
-class ArgumentReader
-{
-public:
-    explicit ArgumentReader(const QStringList &arguments) : m_arguments(arguments) {}
-
-    bool atEnd() const { return m_position >= m_arguments.size(); }
-    qsizetype position() const { return m_position; }
-    QString current() const { return m_arguments.at(m_position); }
-    bool hasNext() const { return m_position + 1 < m_arguments.size(); }
-    QString next() const { return m_arguments.at(m_position + 1); }
-    void advance(qsizetype count = 1) { m_position += count; }
-
-    /// The words after the option up to the stop word (any letter case), which is
-    /// consumed; the end of the line also ends the list. Words are rejoined with one
-    /// blank each and the result trimmed.
-    QString wordsUpTo(const QString &stopWord)
-    {
-        QString words;
-        advance();
-        while (!atEnd()) {
-            const QString word = current();
-            advance();
-            if (word.toLower() == stopWord)
-                break;
-            words += word + QLatin1Char(' ');
-        }
-        return words.trimmed();
-    }
-
-private:
-    const QStringList &m_arguments;
-    qsizetype m_position = 0;
-};
 
 void readAddress(const QString &option, const QString &value, std::optional<quint8> &target,
                  QStringList &badAddresses)
@@ -57,57 +24,48 @@ void readAddress(const QString &option, const QString &value, std::optional<quin
 CommandLine CommandLine::parse(const QStringList &arguments, const FileCheck &fileExists)
 {
     CommandLine line;
-    ArgumentReader reader(arguments);
-    while (!reader.atEnd()) {
-        const QString option = reader.current().toLower();
-        const bool hasValue = reader.hasNext();
-        if (option == QLatin1String("-debug")) {
+    ArgumentCursor cursor(arguments);
+    while (!cursor.atEnd()) {
+        const bool first = cursor.position() == 0;
+        const QString argument = cursor.take();
+        const QString option = argument.toLower();
+        const bool hasValue = cursor.hasNext();
+        if (option == u"-debug") {
             line.debug = true;
-        } else if (option == QLatin1String("-dialog")) {
+        } else if (option == u"-dialog") {
             line.dialog = true;
-        } else if (option == QLatin1String("-open") && hasValue && fileExists(reader.next())) {
-            line.fileToOpen = reader.next();
-            reader.advance();
-        } else if (option == QLatin1String("-caption")) {
+        } else if (option == u"-open" && hasValue && fileExists(cursor.peek())) {
+            line.fileToOpen = cursor.take();
+        } else if (option == u"-caption") {
             line.caption = ConfiguratorTexts::kTitle + ConfiguratorTexts::kCaptionSeparator +
-                           reader.wordsUpTo(QStringLiteral("/caption"));
-            continue;
-        } else if (option == QLatin1String("-fullcaption")) {
-            line.caption = reader.wordsUpTo(QStringLiteral("/fullcaption"));
-            continue;
-        } else if (option == QLatin1String("-rootname") && hasValue) {
-            line.rootName = reader.wordsUpTo(QStringLiteral("/rootname"));
-            continue;
-        } else if (option == QLatin1String("-bus") && hasValue) {
-            readAddress(reader.current(), reader.next(), line.bus, line.badAddresses);
-            reader.advance();
-        } else if (option == QLatin1String("-node") && hasValue) {
-            readAddress(reader.current(), reader.next(), line.node, line.badAddresses);
-            reader.advance();
-        } else if (option == QLatin1String("-ctrlr") && hasValue) {
-            readAddress(reader.current(), reader.next(), line.controller, line.badAddresses);
-            reader.advance();
-        } else if (option == QLatin1String("-port") && hasValue) {
-            line.ports.append(reader.next());
-            reader.advance();
-        } else if (option == QLatin1String("-baudrate") && hasValue) {
-            line.baudRates.append(reader.next());
-            reader.advance();
-        } else if (option == QLatin1String("-hideport")) {
+                           cursor.takeWords(QStringLiteral("/caption"));
+        } else if (option == u"-fullcaption") {
+            line.caption = cursor.takeWords(QStringLiteral("/fullcaption"));
+        } else if (option == u"-rootname" && hasValue) {
+            line.rootName = cursor.takeWords(QStringLiteral("/rootname"));
+        } else if (option == u"-bus" && hasValue) {
+            readAddress(argument, cursor.take(), line.bus, line.badAddresses);
+        } else if (option == u"-node" && hasValue) {
+            readAddress(argument, cursor.take(), line.node, line.badAddresses);
+        } else if (option == u"-ctrlr" && hasValue) {
+            readAddress(argument, cursor.take(), line.controller, line.badAddresses);
+        } else if (option == u"-port" && hasValue) {
+            line.ports.append(cursor.take());
+        } else if (option == u"-baudrate" && hasValue) {
+            line.baudRates.append(cursor.take());
+        } else if (option == u"-hideport") {
             line.hidePort = true;
-        } else if (option == QLatin1String("-argsbase") && hasValue && fileExists(reader.next())) {
-            line.argsBase = reader.next();
-            reader.advance();
-        } else if (option == QLatin1String("-read")) {
+        } else if (option == u"-argsbase" && hasValue && fileExists(cursor.peek())) {
+            line.argsBase = cursor.take();
+        } else if (option == u"-read") {
             line.mode = kBatchReadMode;
-        } else if (option == QLatin1String("-write")) {
+        } else if (option == u"-write") {
             line.mode = kBatchWriteMode;
-        } else if (option == QLatin1String("-usereturncode")) {
+        } else if (option == u"-usereturncode") {
             line.useReturnCode = true;
-        } else if (reader.position() == 0 && fileExists(reader.current())) {
-            line.fileToOpen = reader.current();
+        } else if (first && fileExists(argument)) {
+            line.fileToOpen = argument;
         }
-        reader.advance();
     }
     return line;
 }

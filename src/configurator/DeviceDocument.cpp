@@ -1,6 +1,7 @@
 #include "configurator/DeviceDocument.h"
 
 #include "configurator/ConfiguratorTexts.h"
+#include "configurator/RunFailure.h"
 #include "configurator/TProcessCtrl.h"
 #include "configurator/ValueCheck.h"
 #include "dictionary/DictionaryConstants.h"
@@ -43,11 +44,17 @@ Result<void> DeviceDocument::LoadFile(const QString &name)
     SetModified(false);
     Loading = false;
     if (!m_process.DialogMode) {
-        m_messages.Add(kInformation, kNoNode, QStringLiteral("Открытие файла"), name);
+        m_messages.Add(MessageKind::Information, kNoNode, QStringLiteral("Открытие файла"), name);
         emit messagePaneRequested();
     }
     CheckAll();
     return loaded;
+}
+
+void DeviceDocument::addMessage(MessageKind kind, const TElement *element, const QString &text,
+                                const QString &objectText)
+{
+    m_messages.Add(kind, m_tree.nodeId(m_tree.FindNodeOfElement(element)), text, objectText);
 }
 
 void DeviceDocument::SetModified(bool modified)
@@ -60,26 +67,26 @@ bool DeviceDocument::ValidateNode(const QModelIndex &node)
 {
     const TElement *element = m_tree.element(node);
     if (!element || element->ObjectType == kArrayObject || element->ObjectType == kRecordObject) {
-        m_tree.SetState(node, kNoMark);
+        m_tree.SetState(node, NodeState::None);
         return true;
     }
     if (ValueCheck::isValueValid(*element, EditPending)) {
-        m_tree.SetState(node, kValidMark);
+        m_tree.SetState(node, NodeState::Valid);
         return true;
     }
-    m_tree.SetState(node, kInvalidMark);
-    m_messages.Add(kError, m_tree.nodeId(node), ValueCheck::kWrongValue, m_tree.MessageObjectText(node));
+    m_tree.SetState(node, NodeState::Invalid);
+    m_messages.Add(MessageKind::Error, m_tree.nodeId(node), ValueCheck::kWrongValue, m_tree.MessageObjectText(node));
     emit messagePaneRequested();
     return false;
 }
 
 bool DeviceDocument::ValidateAnyNode(const QModelIndex &node)
 {
-    const TElement *element = m_tree.element(node);
+    TElement *element = m_tree.element(node);
     if (!element)
         return false;
     if (element->DataType == Dictionary::kFormulaDataType)
-        return CompileFormula ? CompileFormula(node, element->ParameterValue) : true;
+        return CompileFormula ? CompileFormula(*element) : true;
     return ValidateNode(node);
 }
 
@@ -124,9 +131,9 @@ bool DeviceDocument::Save()
     if (!writeFile(FileName))
         return false;
     if (m_process.DialogMode)
-        m_messages.Add(kInformation, kNoNode, QStringLiteral("Сохранение данных"), QStringLiteral("-"));
+        m_messages.Add(MessageKind::Information, kNoNode, QStringLiteral("Сохранение данных"), QStringLiteral("-"));
     else
-        m_messages.Add(kInformation, kNoNode, QStringLiteral("Сохранение файла"), FileName);
+        m_messages.Add(MessageKind::Information, kNoNode, QStringLiteral("Сохранение файла"), FileName);
     emit messagePaneRequested();
     SetModified(false);
     return true;
@@ -146,7 +153,7 @@ bool DeviceDocument::SaveAs(const std::function<std::optional<QString>()> &askNa
     FileName = *name;
     SetModified(false);
     if (!m_process.DialogMode) {
-        m_messages.Add(kInformation, kNoNode, QStringLiteral("Сохранение файла"), *name);
+        m_messages.Add(MessageKind::Information, kNoNode, QStringLiteral("Сохранение файла"), *name);
         emit messagePaneRequested();
     }
     return true;

@@ -2,9 +2,11 @@
 // The device file the configurator edits, without its window: the dictionary, the
 // object tree over it, the message log, the file's name and its modified state,
 // and what loading, checking and saving decide. The main window shows it and asks
-// the user; the device operations read and write through it.
+// the user; the device operations log through it, each message linked to the tree
+// node of the element it is about.
 
 #include "configurator/DictionaryTreeModel.h"
+#include "configurator/MessageLog.h"
 #include "configurator/TMsgsList.h"
 #include "platform/Result.h"
 
@@ -21,7 +23,7 @@ namespace tunexa {
 
 class TProcessCtrl;
 
-class DeviceDocument : public QObject
+class DeviceDocument : public QObject, public MessageLog
 {
     Q_OBJECT
 
@@ -50,6 +52,10 @@ public:
     bool SaveAs(const std::function<std::optional<QString>()> &askName);
     bool SaveSucceeded() const { return m_saveSucceeded; }
 
+    /// A message about an element, linked to its node; none for the file as a whole.
+    void addMessage(MessageKind kind, const TElement *element, const QString &text,
+                    const QString &objectText) override;
+
     void SetModified(bool modified);
     bool Modified() const { return m_modified; }
 
@@ -60,9 +66,9 @@ public:
     bool ValidateAnyNode(const QModelIndex &node);
     /// Checks every node after the root, all of them even after a failure.
     bool CheckAll();
-    /// Compiles a formula object's text for its node; it logs its own errors and
-    /// sets the node's mark. Set by the formula editor.
-    std::function<bool(const QModelIndex &node, const QString &text)> CompileFormula;
+    /// Compiles a formula object from its value text; it logs its own errors and
+    /// sets the node's mark. Set by the formula editor; without it formulas pass.
+    std::function<bool(TElement &formula)> CompileFormula;
 
     QString FileName;
     /// From -rootname; empty means the file's NodeName.

@@ -1,5 +1,6 @@
 #include "configurator/DictionaryTreeModel.h"
 
+#include "configurator/DictionaryTree.h"
 #include "dictionary/DictionaryConstants.h"
 #include "dictionary/TDictionary.h"
 
@@ -10,14 +11,6 @@ namespace {
 // Object codes (CiA 306) whose nodes hold no value of their own.
 constexpr quint8 kArrayObject = 8;
 constexpr quint8 kRecordObject = 9;
-constexpr quint8 kCountSubIndex = 0;
-constexpr quint8 kHighestSubIndex = 255;
-
-QString objectCaption(const TElement &element)
-{
-    return element.ParameterName + QLatin1Char(':') + element.UserText;
-}
-
 bool isSubIndex(const TElement &element)
 {
     return element.ElementKind == Dictionary::kSubIndexElement;
@@ -59,18 +52,15 @@ DictionaryTreeModel::Node *DictionaryTreeModel::addNode(Node *parent, TElement *
 void DictionaryTreeModel::BuildTree(TDictionary *dictionary, const QString &rootName)
 {
     beginResetModel();
+    m_dictionary = dictionary;
     m_nodesById.clear();
     m_root.reset();
     addNode(nullptr, nullptr, rootName.isEmpty() ? dictionary->NodeName : rootName);
-    for (const auto &object : dictionary->Indices) {
-        if (object->IndexNumber < kFirstShownIndex || object->IndexNumber > kLastShownIndex || object->Hidden)
-            continue;
-        Node *objectNode = addNode(m_root.get(), object.get(), objectCaption(*object));
+    for (TIndex *object : DictionaryTree::shownObjects(*dictionary)) {
+        Node *objectNode = addNode(m_root.get(), object, DictionaryTree::caption(*object));
         object->Changed = object->DataType == Dictionary::kFormulaDataType;
-        for (const auto &sub : object->Subs) {
-            if (sub->SubIndex == kCountSubIndex || sub->SubIndex == kHighestSubIndex || sub->Hidden)
-                continue;
-            addNode(objectNode, sub.get(), sub->ParameterName);
+        for (TSub *sub : DictionaryTree::shownSubs(*object)) {
+            addNode(objectNode, sub, DictionaryTree::caption(*sub));
             sub->Changed = false;
         }
     }
@@ -171,7 +161,7 @@ QModelIndex DictionaryTreeModel::nextInDepthFirst(const QModelIndex &index) cons
     return index.siblingAtColumn(0);
 }
 
-void DictionaryTreeModel::SetState(const QModelIndex &index, qint32 state)
+void DictionaryTreeModel::SetState(const QModelIndex &index, NodeState state)
 {
     Node *node = nodeAt(index);
     if (!node || node->data.State == state)
@@ -186,9 +176,16 @@ void DictionaryTreeModel::RefreshCaption(const QModelIndex &index)
     Node *node = nodeAt(index);
     if (!node || !node->data.Element || isSubIndex(*node->data.Element))
         return;
-    node->data.Caption = objectCaption(*node->data.Element);
+    node->data.Caption = DictionaryTree::caption(*node->data.Element);
     const QModelIndex first = indexOf(node);
     emit dataChanged(first, first, {Qt::DisplayRole});
+}
+
+void DictionaryTreeModel::RefreshNode(const QModelIndex &index)
+{
+    const Node *node = nodeAt(index);
+    if (node)
+        emit dataChanged(indexOf(node), indexOf(node, 1), {Qt::DisplayRole});
 }
 
 void DictionaryTreeModel::RefreshValues()
@@ -208,9 +205,9 @@ QString DictionaryTreeModel::MessageObjectText(const QModelIndex &index) const
     const Node *node = nodeAt(index);
     if (!node)
         return QString();
-    if (node->data.Element && isSubIndex(*node->data.Element) && node->parent)
-        return node->parent->data.Caption + QStringLiteral(" \\ ") + node->data.Caption;
-    return node->data.Caption;
+    if (!node->data.Element)
+        return node->data.Caption;
+    return DictionaryTree::objectColumn(*m_dictionary, *node->data.Element);
 }
 
 QModelIndex DictionaryTreeModel::index(int row, int column, const QModelIndex &parent) const
@@ -264,7 +261,7 @@ QVariant DictionaryTreeModel::data(const QModelIndex &index, int role) const
         // The in-place editor shows the user text alone, whichever column it opens in.
         return element && !isSubIndex(*element) ? element->UserText : QVariant();
     case StateRole:
-        return node->data.State;
+        return int(node->data.State);
     default:
         return QVariant();
     }
@@ -276,7 +273,7 @@ bool DictionaryTreeModel::setData(const QModelIndex &index, const QVariant &valu
     if (role != Qt::EditRole || !node || !node->data.Element || isSubIndex(*node->data.Element))
         return false;
     node->data.Element->UserText = value.toString();
-    node->data.Caption = objectCaption(*node->data.Element);
+    node->data.Caption = DictionaryTree::caption(*node->data.Element);
     const QModelIndex first = indexOf(node);
     emit dataChanged(first, first.siblingAtColumn(1), {Qt::DisplayRole});
     emit userTextEdited(first);

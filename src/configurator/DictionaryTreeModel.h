@@ -1,10 +1,9 @@
 #pragma once
-// The object tree of the configurator as an item model: a root for the file, one
-// child per shown object (indices 0x2000 to 0x5FFF that are not hidden, in file
-// order), and below each its shown sub-indices (not 0, the count, not 255, not
-// hidden). Column 0 holds the caption ("ParameterName:UserText" for an object),
-// column 1 the value as the configurator shows it. Editing a node's text changes
-// its object's user text. Nodes carry numbers (TreeNodeId) that a rebuild never reuses.
+// The object tree of the configurator as an item model: a root for the file, then the
+// objects and sub-indices DictionaryTree says are shown. Column 0 holds the caption
+// ("ParameterName:UserText" for an object), column 1 the value as the configurator
+// shows it. Editing a node's text changes its object's user text. Nodes carry numbers
+// (TreeNodeId) that a rebuild never reuses.
 
 #include "configurator/NodeData.h"
 #include "configurator/TreeNodeId.h"
@@ -26,11 +25,8 @@ class DictionaryTreeModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
-    /// The node's State (kNoMark, kInvalidMark, kValidMark) as an int.
+    /// The node's NodeState as an int.
     static constexpr int StateRole = Qt::UserRole + 1;
-    /// First and last index numbers of the objects a tree shows.
-    static constexpr quint16 kFirstShownIndex = 0x2000;
-    static constexpr quint16 kLastShownIndex = 0x5FFF;
 
     explicit DictionaryTreeModel(QObject *parent = nullptr);
     ~DictionaryTreeModel() override;
@@ -57,9 +53,11 @@ public:
     /// The node after this one in depth-first order; the node itself when it is the last.
     QModelIndex nextInDepthFirst(const QModelIndex &index) const;
 
-    void SetState(const QModelIndex &index, qint32 state);
+    void SetState(const QModelIndex &index, NodeState state);
     /// Forms the caption again from the object's name and user text.
     void RefreshCaption(const QModelIndex &index);
+    /// The node's value changed: its row is drawn again.
+    void RefreshNode(const QModelIndex &index);
     /// Values changed (a device read): every value cell is drawn again.
     void RefreshValues();
     /// What a message about the node names: its caption, for a sub-index the
@@ -88,6 +86,7 @@ private:
     Node *addNode(Node *parent, TElement *element, const QString &caption);
     QModelIndex indexOf(const Node *node, int column = 0) const;
 
+    TDictionary *m_dictionary = nullptr;
     std::unique_ptr<Node> m_root;
     std::unordered_map<TreeNodeId, Node *> m_nodesById;
     TreeNodeId m_lastId = kNoNode;

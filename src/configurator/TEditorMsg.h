@@ -2,17 +2,12 @@
 // One entry of the configurator's message log: its kind, the tree node it is about
 // (if any), the text, and what the text is about (a caption, a file name, "-").
 
+#include "configurator/MessageLog.h"
 #include "configurator/TreeNodeId.h"
 
 #include <QString>
 
 namespace tunexa {
-
-// Kinds of message
-inline constexpr quint8 kInformation = 0;
-inline constexpr quint8 kWarning = 1;
-inline constexpr quint8 kError = 2;
-inline constexpr quint8 kConfirmation = 4;
 
 class TEditorMsg
 {
@@ -22,6 +17,7 @@ public:
     {
     }
 
+    /// A MessageKind, or any other value for a plain message.
     quint8 Kind;
     /// kNoNode, or a node that may no longer be in the tree.
     TreeNodeId Node;

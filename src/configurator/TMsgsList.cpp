@@ -15,9 +15,9 @@ TMsgsList::~TMsgsList()
     Clear();
 }
 
-void TMsgsList::Add(quint8 kind, TreeNodeId node, const QString &text, const QString &objectText)
+void TMsgsList::Add(MessageKind kind, TreeNodeId node, const QString &text, const QString &objectText)
 {
-    m_messages.push_back(std::make_unique<TEditorMsg>(kind, node, text, objectText));
+    m_messages.push_back(std::make_unique<TEditorMsg>(quint8(kind), node, text, objectText));
     DateTimeText::setLongTimeFormat(QStringLiteral("hh:nn"));
     m_times.push_back(DateTimeText::format(DateTimeText::longTimeFormat(), Clock()));
     if (m_view)
@@ -41,14 +41,14 @@ const TEditorMsg *TMsgsList::MessageAt(int index) const
 
 QString TMsgsList::KindText(quint8 kind)
 {
-    switch (kind) {
-    case kInformation:
+    switch (MessageKind(kind)) {
+    case MessageKind::Information:
         return QStringLiteral("Информация");
-    case kWarning:
+    case MessageKind::Warning:
         return QStringLiteral("Внимание");
-    case kError:
+    case MessageKind::Error:
         return QStringLiteral("Ошибка");
-    case kConfirmation:
+    case MessageKind::Confirmation:
         return QStringLiteral("Подтверждение");
     default:
         return QStringLiteral("Сообщение");
@@ -57,14 +57,14 @@ QString TMsgsList::KindText(quint8 kind)
 
 quint32 TMsgsList::KindColour(quint8 kind)
 {
-    switch (kind) {
-    case kInformation:
+    switch (MessageKind(kind)) {
+    case MessageKind::Information:
         return WinColor::clBlue;
-    case kWarning:
+    case MessageKind::Warning:
         return WinColor::clOlive;
-    case kError:
+    case MessageKind::Error:
         return WinColor::clRed;
-    case kConfirmation:
+    case MessageKind::Confirmation:
         return WinColor::clGreen;
     default:
         return WinColor::clWindowText;

@@ -38,7 +38,7 @@ public:
 
     /// Appends a message stamped with the current time. The first message makes
     /// "hh:nn" the process's long time format.
-    void Add(quint8 kind, TreeNodeId node, const QString &text, const QString &objectText);
+    void Add(MessageKind kind, TreeNodeId node, const QString &text, const QString &objectText);
     void Clear();
     /// Message at a position of the log; nullptr outside it.
     const TEditorMsg *MessageAt(int index) const;

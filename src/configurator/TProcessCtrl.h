@@ -3,8 +3,8 @@
 // becomes the exit code, and the dialog and debug modes the command line sets. One
 // object lives for the whole process; every part may read the mode and set the code.
 
-#include "configurator/RunFailure.h"
-#include "dictionary/RunControl.h"
+#include "configurator/ConfiguratorRun.h"
+#include "configurator/ResultCodes.h"
 
 #include <QtGlobal>
 
@@ -12,21 +12,12 @@
 
 namespace tunexa {
 
-// Result codes; the designer reads them as the exit code of a batch run.
-inline constexpr int rcSuccess = 0;
-inline constexpr int rcCancelled = 1;
-inline constexpr int rcDataErrors = 2;
-inline constexpr int rcTransferError = 4;
-inline constexpr int rcDecodeError = 5;
-// rcDatabaseError (6) and rcArgumentsError (7): configurator/RunFailure.h;
-// rcPortUnavailable (8): dictionary/RunControl.h.
-
 // Values of Mode
 inline constexpr quint8 kInteractiveMode = 0;
 inline constexpr quint8 kBatchReadMode = 1;
 inline constexpr quint8 kBatchWriteMode = 2;
 
-class TProcessCtrl : public RunControl
+class TProcessCtrl : public ConfiguratorRun
 {
 public:
     /// 0 interactive, 1 batch read, 2 batch write; non-zero suppresses every box.
@@ -48,6 +39,7 @@ public:
 
     bool suppressesMessages() const override { return Mode != kInteractiveMode; }
     void setReturnCode(int code) override { ReturnCode = code; }
+    bool debugMode() const override { return DebugMode; }
 };
 
 } // namespace tunexa

@@ -77,8 +77,8 @@ TEST_F(DeviceDocumentTest, Load_BuildsTheTreeLogsAndChecks)
     EXPECT_EQ(document.Tree().objectNodes().size(), 6);
     EXPECT_EQ(messageTexts(), QStringList{"Открытие файла"});
     EXPECT_EQ(document.Messages().MessageAt(0)->ObjectText, currentFile("node.dcf"));
-    EXPECT_EQ(document.Tree().nodeData(nodeOf(0x2000))->State, kValidMark) << "every value was checked";
-    EXPECT_EQ(document.Tree().nodeData(nodeOf(0x2001))->State, kNoMark) << "an array has no value";
+    EXPECT_EQ(document.Tree().nodeData(nodeOf(0x2000))->State, NodeState::Valid) << "every value was checked";
+    EXPECT_EQ(document.Tree().nodeData(nodeOf(0x2001))->State, NodeState::None) << "an array has no value";
 }
 
 TEST_F(DeviceDocumentTest, LoadInDialogMode_LogsNothing)
@@ -139,11 +139,11 @@ TEST_F(DeviceDocumentTest, WrongValue_IsMarkedAndLoggedWithItsNode)
 
     const QModelIndex delay = nodeOf(0x2000);
     const QModelIndex thresholdNode = document.Tree().FindNodeOfElement(threshold);
-    EXPECT_EQ(document.Tree().nodeData(delay)->State, kInvalidMark);
-    EXPECT_EQ(document.Tree().nodeData(thresholdNode)->State, kInvalidMark);
+    EXPECT_EQ(document.Tree().nodeData(delay)->State, NodeState::Invalid);
+    EXPECT_EQ(document.Tree().nodeData(thresholdNode)->State, NodeState::Invalid);
     ASSERT_EQ(document.Messages().Count(), 2) << "one message per wrong value";
     const TEditorMsg *first = document.Messages().MessageAt(0);
-    EXPECT_EQ(first->Kind, kError);
+    EXPECT_EQ(first->Kind, quint8(MessageKind::Error));
     EXPECT_EQ(first->Text, ValueCheck::kWrongValue);
     EXPECT_EQ(first->ObjectText, "Задержка:вход 1");
     EXPECT_EQ(first->Node, document.Tree().nodeId(delay));
@@ -153,7 +153,7 @@ TEST_F(DeviceDocumentTest, WrongValue_IsMarkedAndLoggedWithItsNode)
     document.Dictionary()->FindIndex(0x2000)->ParameterValue = "$FF";
     threshold->ParameterValue = "0x3E8";
     EXPECT_TRUE(document.CheckAll());
-    EXPECT_EQ(document.Tree().nodeData(delay)->State, kValidMark) << "the mark stays red until a check passes";
+    EXPECT_EQ(document.Tree().nodeData(delay)->State, NodeState::Valid) << "the mark stays red until a check passes";
 }
 
 TEST_F(DeviceDocumentTest, ValueCheck_OnlyIntegersOfAnEditInProgress)

@@ -46,7 +46,7 @@ TEST_F(DictionaryTreeModelTest, Build_ShownObjectsAndSubIndicesInFileOrder)
               (QStringList{"Задержка:вход 1", "Пороги:", "Порог 1", "Порог 2", "Порог 4", "Название:", "Запись:",
                            "Версия", "Формула:", "Смещение:"}));
     for (const QModelIndex &node : tree.depthFirstNodes())
-        EXPECT_EQ(tree.data(node, DictionaryTreeModel::StateRole).toInt(), kNoMark);
+        EXPECT_EQ(tree.data(node, DictionaryTreeModel::StateRole).toInt(), int(NodeState::None));
 }
 
 TEST_F(DictionaryTreeModelTest, Build_RootNameWinsAndChangedMarksOnlyFormulas)
@@ -131,10 +131,10 @@ TEST_F(DictionaryTreeModelTest, State_IsKeptPerNode)
 {
     const QModelIndex delay = nodeOf(0x2000);
     QSignalSpy changed(&tree, &QAbstractItemModel::dataChanged);
-    tree.SetState(delay, kInvalidMark);
-    EXPECT_EQ(tree.nodeData(delay)->State, kInvalidMark);
+    tree.SetState(delay, NodeState::Invalid);
+    EXPECT_EQ(tree.nodeData(delay)->State, NodeState::Invalid);
     EXPECT_EQ(changed.count(), 1);
-    tree.SetState(delay, kInvalidMark);
+    tree.SetState(delay, NodeState::Invalid);
     EXPECT_EQ(changed.count(), 1) << "no change, no repaint";
 }
 

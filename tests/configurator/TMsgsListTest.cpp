@@ -56,8 +56,8 @@ TEST(TMsgsList, Add_KeepsOrderNodeAndTimeAndSetsTheProcessTimeFormat)
     RecordingView view;
     log.SetView(&view);
 
-    log.Add(kInformation, kNoNode, "Открытие файла", "node.dcf");
-    log.Add(kError, 17, "Некорректное значение параметра", "Задержка:");
+    log.Add(MessageKind::Information, kNoNode, "Открытие файла", "node.dcf");
+    log.Add(MessageKind::Error, 17, "Некорректное значение параметра", "Задержка:");
 
     ASSERT_EQ(log.Count(), 2);
     EXPECT_EQ(log.MessageAt(1)->Node, 17u);
@@ -76,7 +76,7 @@ TEST(TMsgsList, Clear_EmptiesTheLogAndTellsTheView)
     setClock(log, QTime(10, 0));
     RecordingView view;
     log.SetView(&view);
-    log.Add(kWarning, kNoNode, "Операция чтения отменена пользователем", "-");
+    log.Add(MessageKind::Warning, kNoNode, "Операция чтения отменена пользователем", "-");
     log.Clear();
     EXPECT_EQ(log.Count(), 0);
     EXPECT_EQ(view.clears, 1);
@@ -89,6 +89,6 @@ TEST(TMsgsList, CopyAll_EveryCellWithCommaAndEveryRowWithDash)
     setClock(log, QTime(14, 30));
     EXPECT_EQ(log.CopyAllText(), ",Тип,Сообщение,Объект, - ,,,, - ") << "an empty log shows one empty row";
 
-    log.Add(kConfirmation, kNoNode, "Проверка завершена. Ошибок нет", "-");
+    log.Add(MessageKind::Confirmation, kNoNode, "Проверка завершена. Ошибок нет", "-");
     EXPECT_EQ(log.CopyAllText(), ",Тип,Сообщение,Объект, - 14:30,Подтверждение,Проверка завершена. Ошибок нет,-, - ");
 }

@@ -1,7 +1,5 @@
 #include "configurator/windows/ConfiguratorPictures.h"
 
-#include "configurator/ProgressStages.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -289,22 +287,21 @@ QPixmap accessMark(bool write, bool enabled)
     return pixmap;
 }
 
-QPixmap operationPicture(quint8 operation)
+QPixmap operationPicture(DeviceOperation operation)
 {
     switch (operation) {
-    case tunexa::kReadAllOperation:
+    case DeviceOperation::ReadAll:
         return toolPixmap(Tool::ReadAll, kToolSize);
-    case tunexa::kWriteAllOperation:
+    case DeviceOperation::WriteAll:
         return toolPixmap(Tool::WriteAll, kToolSize);
-    case tunexa::kReadSelectedOperation:
+    case DeviceOperation::ReadSelected:
         return toolPixmap(Tool::ReadCurrent, kToolSize);
-    case tunexa::kWriteSelectedOperation:
+    case DeviceOperation::WriteSelected:
         return toolPixmap(Tool::WriteCurrent, kToolSize);
-    case tunexa::kCompareOperation:
-        return toolPixmap(Tool::Compare, kToolSize);
-    default:
-        return QPixmap();
+    case DeviceOperation::Compare:
+        break;
     }
+    return toolPixmap(Tool::Compare, kToolSize);
 }
 
 QIcon applicationIcon()

@@ -3,6 +3,8 @@
 // images, the tree's check marks, the access marks of the properties frame and the
 // operation pictures of the progress window.
 
+#include "configurator/OperationStages.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -19,8 +21,8 @@ QPixmap invalidMark();
 QPixmap validMark();
 /// The 20 x 20 access marks: read or write, enabled or not.
 QPixmap accessMark(bool write, bool enabled);
-/// The 24 x 24 picture of a progress operation (read all ... compare).
-QPixmap operationPicture(quint8 operation);
+/// The 24 x 24 picture of a device operation in the progress window.
+QPixmap operationPicture(DeviceOperation operation);
 /// The program's icon.
 QIcon applicationIcon();
 

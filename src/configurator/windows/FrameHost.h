@@ -18,8 +18,6 @@ public:
 
     virtual DeviceDocument &Document() = 0;
     virtual TProcessCtrl &Process() = 0;
-    /// The argument database the formula editor connects to.
-    virtual QString ArgumentDataBasePath() const = 0;
 
     /// True while the program fills the editors itself: their change handlers
     /// then mark nothing.

@@ -1,8 +1,6 @@
 #include "configurator/windows/TframeData.h"
 
-namespace tunexa {
-
-TframeData::TframeData(FrameHost &host, QWidget *parent) : QFrame(parent), m_host(host)
+TframeData::TframeData(QWidget *parent) : QFrame(parent)
 {
     resize(443, 240);
 }
@@ -13,5 +11,3 @@ bool TframeData::Init()
     DeferShow = false;
     return true;
 }
-
-} // namespace tunexa

@@ -6,10 +6,6 @@
 
 #include <QFrame>
 
-namespace tunexa {
-
-class FrameHost;
-
 class TframeData : public QFrame
 {
     Q_OBJECT
@@ -19,7 +15,7 @@ public:
     /// shown last on top), or filling what the top frames leave.
     enum class Align { Top, Client };
 
-    TframeData(FrameHost &host, QWidget *parent = nullptr);
+    explicit TframeData(QWidget *parent = nullptr);
 
     /// Prepares the frame; false when it cannot work and the program must end.
     virtual bool Init();
@@ -33,9 +29,4 @@ public:
     Align ShowAlign = Align::Top;
     /// ShowData is called only once all frames of the node have been placed.
     bool DeferShow = false;
-
-protected:
-    FrameHost &m_host;
 };
-
-} // namespace tunexa

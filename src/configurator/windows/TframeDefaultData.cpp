@@ -38,7 +38,7 @@ QWidget *panel(QWidget *parent, int height)
 
 } // namespace
 
-TframeDefaultData::TframeDefaultData(FrameHost &host, QWidget *parent) : TframeData(host, parent)
+TframeDefaultData::TframeDefaultData(FrameHost &host, QWidget *parent) : TframeData(parent), m_host(host)
 {
     pnlParameterAccessType = panel(this, 80);
     gbxParameterType = new QGroupBox(QStringLiteral(" Тип параметра "), pnlParameterAccessType);

@@ -13,6 +13,8 @@ class TElement;
 
 namespace tunexa {
 
+class FrameHost;
+
 class TframeDefaultData : public TframeData
 {
     Q_OBJECT
@@ -54,6 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    FrameHost &m_host;
     void showAccess(QLabel *label, QLabel *picture, bool write, bool enabled);
 };
 

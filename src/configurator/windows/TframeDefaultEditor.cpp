@@ -19,7 +19,7 @@ constexpr int kNoLengthLimit = 32767;
 
 } // namespace
 
-TframeDefaultEditor::TframeDefaultEditor(FrameHost &host, QWidget *parent) : TframeData(host, parent)
+TframeDefaultEditor::TframeDefaultEditor(FrameHost &host, QWidget *parent) : TframeData(parent), m_host(host)
 {
     pnlDefaultEditor = new QWidget(this);
     gbxParameterValue = new QGroupBox(QStringLiteral(" Значение параметра "), pnlDefaultEditor);

@@ -11,6 +11,8 @@ class TElement;
 
 namespace tunexa {
 
+class FrameHost;
+
 class TframeDefaultEditor : public TframeData
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FrameHost &m_host;
 };
 
 } // namespace tunexa

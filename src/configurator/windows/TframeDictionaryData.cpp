@@ -29,7 +29,7 @@ QStringList memoLines(const QString &text)
 
 } // namespace
 
-TframeDictionaryData::TframeDictionaryData(FrameHost &host, QWidget *parent) : TframeData(host, parent)
+TframeDictionaryData::TframeDictionaryData(FrameHost &host, QWidget *parent) : TframeData(parent), m_host(host)
 {
     // The version and creation boxes share the top row; FrameResize places them.
     pnlDicTop = new QWidget(this);

@@ -11,6 +11,8 @@ class TDictionary;
 
 namespace tunexa {
 
+class FrameHost;
+
 class TframeDictionaryData : public TframeData
 {
     Q_OBJECT
@@ -41,6 +43,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FrameHost &m_host;
 };
 
 } // namespace tunexa

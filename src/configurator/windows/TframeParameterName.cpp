@@ -7,7 +7,7 @@
 
 namespace tunexa {
 
-TframeParameterName::TframeParameterName(FrameHost &host, QWidget *parent) : TframeData(host, parent)
+TframeParameterName::TframeParameterName(QWidget *parent) : TframeData(parent)
 {
     lblParameterName = new QLabel(QStringLiteral("Название выбранного параметра"), this);
     lblParameterName->setAlignment(Qt::AlignCenter);

@@ -13,7 +13,7 @@ class TframeParameterName : public TframeData
     Q_OBJECT
 
 public:
-    TframeParameterName(FrameHost &host, QWidget *parent = nullptr);
+    explicit TframeParameterName(QWidget *parent = nullptr);
 
     void SetCaption(const QString &text);
 

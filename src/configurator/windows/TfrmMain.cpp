@@ -2,20 +2,24 @@
 
 #include "configurator/ConfiguratorTexts.h"
 #include "configurator/DeviceOperations.h"
+#include "configurator/PermanentReading.h"
 #include "configurator/PropertyTexts.h"
 #include "configurator/TProcessCtrl.h"
+#include "configurator/ValueCheck.h"
 #include "configurator/windows/ConfiguratorPictures.h"
 #include "configurator/windows/EditorText.h"
-#include "configurator/windows/FormulaFrame.h"
+#include "configurator/windows/FormulaEdit.h"
 #include "configurator/windows/MessagesGrid.h"
 #include "configurator/windows/TframeDefaultData.h"
 #include "configurator/windows/TframeDefaultEditor.h"
 #include "configurator/windows/TframeDictionaryData.h"
+#include "configurator/windows/TframeFormulaEditor.h"
 #include "configurator/windows/TframeParameterName.h"
 #include "configurator/windows/TfrmProgress.h"
 #include "configurator/windows/TfrmTerminal.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
+#include "dictionary/TDataTransfer.h"
 #include "dictionary/DictionaryConstants.h"
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
@@ -32,6 +36,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,26 +72,15 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.column() != 0)
             return;
-        const int state = index.data(DictionaryTreeModel::StateRole).toInt();
-        if (state == kNoMark)
+        const auto state = NodeState(index.data(DictionaryTreeModel::StateRole).toInt());
+        if (state == NodeState::None)
             return;
         static const QIcon invalid(ConfiguratorPictures::invalidMark());
         static const QIcon valid(ConfiguratorPictures::validMark());
-        option->icon = state == kValidMark ? valid : invalid;
+        option->icon = state == NodeState::Valid ? valid : invalid;
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(16, 16);
     }
-};
-
-/// A guard that holds a flag for a scope.
-class FlagHolder
-{
-public:
-    explicit FlagHolder(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~FlagHolder() { m_flag = false; }
-
-private:
-    bool &m_flag;
 };
 
 } // namespace
@@ -126,8 +120,15 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
     tmrStartUp.setSingleShot(true);
     tmrStartUp.setInterval(30);
     connect(&tmrStartUp, &QTimer::timeout, this, &TfrmMain::tmrStartUpTimer);
-    PermanentReadingTimer1.setInterval(777);
-    connect(&PermanentReadingTimer1, &QTimer::timeout, this, &TfrmMain::PermanentReadingTimer1Timer);
+    // A tick reads the selected object as the tool button does; never while another
+    // operation runs.
+    PermanentReadingTimer1 = new PermanentReading(
+        [this] {
+            if (mnuMain_ReadCurrent->isEnabled())
+                mnuMain_ReadCurrentClick();
+        },
+        [this] { return m_operations && m_operations->isRunning(); }, this);
+    connect(PermanentReadingTimer1, &PermanentReading::onChanged, CheckBox2, &QCheckBox::setChecked);
     updateOperationActions();
 }
 
@@ -304,10 +305,11 @@ void TfrmMain::createPanes()
     m_framesLayout->setSpacing(0);
     m_framesLayout->addStretch();
     scrMain->setWidget(m_framesHolder);
-    frameParameterName = new TframeParameterName(*this, m_framesHolder);
+    frameParameterName = new TframeParameterName(m_framesHolder);
     frameDefaultData = new TframeDefaultData(*this, m_framesHolder);
     frameDefaultEditor = new TframeDefaultEditor(*this, m_framesHolder);
     frameDictionaryData = new TframeDictionaryData(*this, m_framesHolder);
+    frameFormulaEditor = new TframeFormulaEditor(m_framesHolder);
     for (TframeData *frame : frames())
         frame->hide();
 
@@ -364,7 +366,7 @@ void TfrmMain::createPanes()
     splMsgs->addWidget(pnlMsgs);
     splMsgs->setStretchFactor(0, 1);
     splMsgs->setChildrenCollapsible(false);
-    splMsgs->setSizes({600, 120});
+    splMsgs->setSizes({600, 100});
     pnlMsgs->hide();
 
     auto *central = new QWidget(this);
@@ -378,27 +380,7 @@ void TfrmMain::createPanes()
 
 std::vector<TframeData *> TfrmMain::frames() const
 {
-    std::vector<TframeData *> list = {frameParameterName, frameDefaultData, frameDefaultEditor, frameDictionaryData};
-    if (frameFormulaEditor)
-        list.push_back(frameFormulaEditor);
-    return list;
-}
-
-void TfrmMain::SetFormulaFrame(FormulaFrame *frame)
-{
-    Q_ASSERT_X(!m_framesInitialised, "TfrmMain::SetFormulaFrame", "the frames are initialised already");
-    frameFormulaEditor = frame;
-    frame->setParent(m_framesHolder);
-    frame->hide();
-    m_document.CompileFormula = [this](const QModelIndex &node, const QString &text) {
-        return frameFormulaEditor->CompileText(node, text, false);
-    };
-}
-
-void TfrmMain::SetOperations(std::unique_ptr<DeviceOperations> operations)
-{
-    m_operations = std::move(operations);
-    updateOperationActions();
+    return {frameParameterName, frameDefaultData, frameDefaultEditor, frameDictionaryData, frameFormulaEditor};
 }
 
 // ---- start-up -------------------------------------------------------------------
@@ -421,10 +403,22 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
     wseNode->SetValue(m_transfer->Node);
     wseCtrlr->SetValue(m_transfer->Controller);
 
+    // The formula editor opens the argument database in its Init; every formula
+    // check and device operation goes through it afterwards.
+    frameFormulaEditor->setServices(m_process, m_document, *this, *this);
+    frameFormulaEditor->setDataBasePath(m_argumentDataBase);
+    frameFormulaEditor->setDictionary(m_document.Dictionary());
     if (!InitFrames()) {
         m_process.ReturnCode = rcDatabaseError;
         return false;
     }
+    m_document.CompileFormula = [this](TElement &formula) { return frameFormulaEditor->CompileHidden(formula); };
+    m_operations = std::make_unique<DeviceOperations>(DeviceOperations::Services{
+        *m_document.Dictionary(), *m_transfer, frameFormulaEditor->engine()->check(), m_document, *this,
+        *frmProgress, *frmProgress, m_process});
+    m_operations->setTerminal(frmTerminal->lineSink());
+    m_operations->setPermanentReading(PermanentReadingTimer1);
+    updateOperationActions();
     const bool batch = m_process.Mode != kInteractiveMode;
     if (batch && !commandLine.badAddresses.isEmpty()) {
         // A batch run must not reach a device at an address it was not given.
@@ -503,7 +497,7 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
     if (!line.argsBase.isEmpty())
         m_argumentDataBase = line.argsBase;
     for (const QString &address : line.badAddresses)
-        m_document.Messages().Add(kError, kNoNode, QStringLiteral("Некорректный адрес прибора"), address);
+        m_document.Messages().Add(MessageKind::Error, kNoNode, QStringLiteral("Некорректный адрес прибора"), address);
 }
 
 void TfrmMain::applyDialogMode(bool on)
@@ -526,7 +520,7 @@ void TfrmMain::FillComPortMenus()
 {
     Ports->fill();
     if (Ports->portCaptions() == QStringList{PortMenus::kNoPorts})
-        m_document.Messages().Add(kError, kNoNode, PortMenus::kNoPorts, QString());
+        m_document.Messages().Add(MessageKind::Error, kNoNode, PortMenus::kNoPorts, QString());
 }
 
 // ---- frames ---------------------------------------------------------------------
@@ -609,12 +603,13 @@ void TfrmMain::ShowElement(TElement *element)
     EnableWriteCurrent(element->AccessType != PropertyTexts::kReadOnly && element->AccessType != PropertyTexts::kConst);
     frameDefaultData->Element = element;
     ShowFrame(frameDefaultData);
-    if (element->DataType == Dictionary::kFormulaDataType && frameFormulaEditor) {
-        frameFormulaEditor->SetInput(m_document.Dictionary(), FocusedNode());
-        m_currentEditor = frameFormulaEditor->Editor();
+    if (element->DataType == Dictionary::kFormulaDataType) {
+        frameFormulaEditor->setDictionary(m_document.Dictionary());
+        frameFormulaEditor->setElement(element);
+        m_currentEditor = frameFormulaEditor->sedtFormula;
         ShowFrame(frameFormulaEditor);
-    } else if (element->DataType != Dictionary::kFormulaDataType && element->ObjectType != kDefStructObject &&
-               element->ObjectType != kArrayObject && element->ObjectType != kRecordObject) {
+    } else if (element->ObjectType != kDefStructObject && element->ObjectType != kArrayObject &&
+               element->ObjectType != kRecordObject) {
         frameDefaultEditor->Element = element;
         m_currentEditor = frameDefaultEditor->edtParameterValue;
         ShowFrame(frameDefaultEditor);
@@ -676,8 +671,7 @@ void TfrmMain::FocusNextNode()
 
 void TfrmMain::treeRebuilt()
 {
-    if (frameFormulaEditor)
-        frameFormulaEditor->ClearScratch();
+    frameFormulaEditor->sedtTemp->clear();
     m_lastFocused = QPersistentModelIndex();
     vtvDictionary->expandAll();
     vtvDictionary->setCurrentIndex(m_document.Tree().root());
@@ -696,8 +690,8 @@ void TfrmMain::focusChanged(QWidget *old, QWidget *now)
 
 bool TfrmMain::ValidateCurrent()
 {
-    if (frameFormulaEditor)
-        frameFormulaEditor->ShowArgumentCount(m_document.Dictionary()->ArgTable.UsedCount());
+    frameFormulaEditor->lblFormula->setText(QStringLiteral("Формула: (всего использовано аргументов: %1 )")
+                                               .arg(m_document.Dictionary()->ArgTable.UsedCount()));
     if (m_document.Loading)
         return true;
     const QModelIndex node = FocusedNode();
@@ -707,7 +701,7 @@ bool TfrmMain::ValidateCurrent()
         return true;
     }
     if (element->DataType == Dictionary::kFormulaDataType)
-        return frameFormulaEditor ? frameFormulaEditor->Compile(node, false) : true;
+        return frameFormulaEditor->CompileShown();
     if (m_document.EditPending && m_currentEditor == frameDefaultEditor->edtParameterValue)
         element->ParameterValue = frameDefaultEditor->edtParameterValue->text();
     return m_document.ValidateNode(node);
@@ -730,7 +724,7 @@ bool TfrmMain::CanRestoreDefault() const
 void TfrmMain::mnuMain_CheckClick()
 {
     if (m_document.CheckAll())
-        m_document.Messages().Add(kConfirmation, kNoNode, QStringLiteral("Проверка завершена. Ошибок нет"),
+        m_document.Messages().Add(MessageKind::Confirmation, kNoNode, QStringLiteral("Проверка завершена. Ошибок нет"),
                                   QStringLiteral("-"));
     ShowMessages(true);
 }
@@ -891,10 +885,10 @@ void TfrmMain::updateOperationActions()
 
 bool TfrmMain::runOperation(const std::function<void()> &operation)
 {
-    // One operation at a time: the permanent reading's timer fires while a list waits.
-    if (!m_operations || m_operationRunning)
+    // One operation at a time: a timer or a key reaches the window while a list waits.
+    if (!m_operations || m_operations->isRunning())
         return false;
-    FlagHolder running(m_operationRunning);
+    // Leaving the frames applies what was typed there before anything is sent.
     tlbMain->setFocus();
     CommitPending();
     operation();
@@ -904,7 +898,7 @@ bool TfrmMain::runOperation(const std::function<void()> &operation)
 void TfrmMain::mnuMain_ReadCurrentClick()
 {
     runOperation([this] {
-        m_operations->ReadSelected();
+        m_operations->ReadSelected(FocusedElement());
         vtvDictionaryFocusChanged(FocusedNode());
         SetModified(true);
         m_document.EditPending = true;
@@ -916,7 +910,7 @@ void TfrmMain::mnuMain_ReadCurrentClick()
 
 void TfrmMain::mnuMain_WriteCurrentClick()
 {
-    runOperation([this] { m_operations->WriteSelected(); });
+    runOperation([this] { m_operations->WriteSelected(FocusedElement()); });
 }
 
 void TfrmMain::mnuMain_ReadVisibleClick()
@@ -941,27 +935,63 @@ void TfrmMain::mnuMain_CompareVisibleClick()
 
 void TfrmMain::CheckBox2Click()
 {
-    if (CheckBox2->isChecked())
-        PermanentReadingTimer1.start();
-    else
-        PermanentReadingTimer1.stop();
+    PermanentReadingTimer1->setOn(CheckBox2->isChecked());
 }
 
-void TfrmMain::PermanentReadingTimer1Timer()
+// ---- what the operations and the formula editor ask of the window ----------------
+
+QModelIndex TfrmMain::nodeOf(const TElement &element) const
 {
-    if (!CheckBox2->isChecked()) {
-        PermanentReadingTimer1.stop();
-        return;
-    }
-    if (mnuMain_ReadCurrent->isEnabled())
-        mnuMain_ReadCurrentClick();
+    return m_document.Tree().FindNodeOfElement(&element);
 }
+
+bool TfrmMain::validateElement(TElement &element)
+{
+    m_document.EditPending = true;
+    bool valid = true;
+    const QModelIndex node = nodeOf(element);
+    if (node.isValid())
+        valid = m_document.ValidateAnyNode(node);
+    else if (element.DataType == Dictionary::kFormulaDataType)
+        valid = frameFormulaEditor->CompileHidden(element);
+    else
+        valid = ValueCheck::isValueValid(element, true);
+    m_document.EditPending = false;
+    return valid;
+}
+
+void TfrmMain::repaintTree()
+{
+    m_document.Tree().RefreshValues();
+    vtvDictionary->viewport()->update();
+}
+
+void TfrmMain::setElementState(const TElement &element, NodeState state)
+{
+    m_document.Tree().SetState(nodeOf(element), state);
+}
+
+void TfrmMain::formulaEdited()
+{
+    SetModified(true);
+    m_document.EditPending = true;
+}
+
+void TfrmMain::repaintElement(const TElement &element)
+{
+    m_document.Tree().RefreshNode(nodeOf(element));
+}
+
+// ---- batch mode ------------------------------------------------------------------
 
 void TfrmMain::tmrStartUpTimer()
 {
     tmrStartUp.stop();
     batchRun();
     close();
+    // The hidden window's close does not end the event loop by itself, and a batch
+    // run ends whatever its closing asked.
+    QCoreApplication::quit();
 }
 
 void TfrmMain::batchRun()
@@ -969,11 +999,6 @@ void TfrmMain::batchRun()
     // Whatever happens, the run ends with a code and the program closes: an error
     // box nobody sees would keep the designer waiting for ever.
     try {
-        if (!m_operations) {
-            m_process.ReturnCode = rcTransferError;
-            return;
-        }
-        FlagHolder running(m_operationRunning);
         if (m_process.Mode == kBatchReadMode) {
             // A file that cannot be written back throws: the read did not arrive.
             if (m_operations->ReadAll())
@@ -982,10 +1007,11 @@ void TfrmMain::batchRun()
             m_operations->WriteAll();
         }
     } catch (const SystemError &error) {
-        m_document.Messages().Add(kError, kNoNode, error.text(), m_document.FileName);
+        m_document.Messages().Add(MessageKind::Error, kNoNode, error.text(), m_document.FileName);
         m_process.ReturnCode = rcTransferError;
     } catch (const std::exception &error) {
-        m_document.Messages().Add(kError, kNoNode, QString::fromLocal8Bit(error.what()), m_document.FileName);
+        m_document.Messages().Add(MessageKind::Error, kNoNode, QString::fromLocal8Bit(error.what()),
+                                  m_document.FileName);
         m_process.ReturnCode = rcTransferError;
     }
 }
@@ -1000,7 +1026,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     DeinitFrames();
-    PermanentReadingTimer1.stop();
+    PermanentReadingTimer1->setOn(false);
     frmTerminal->close();
     frmProgress->hide();
     event->accept();

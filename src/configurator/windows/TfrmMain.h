@@ -7,6 +7,8 @@
 
 #include "configurator/CommandLine.h"
 #include "configurator/DeviceDocument.h"
+#include "configurator/FormulaEditorHost.h"
+#include "configurator/OperationHost.h"
 #include "configurator/windows/FrameHost.h"
 #include "configurator/windows/TerminalWindowOwner.h"
 
@@ -26,8 +28,11 @@ class QSplitter;
 class QToolBar;
 class QTreeView;
 class QVBoxLayout;
+class PermanentReading;
 class PortMenus;
 class SerialCapture;
+class TframeData;
+class TframeFormulaEditor;
 class SystemSerialPort;
 class TMultiGrid;
 class TWinSpinEdit;
@@ -36,10 +41,8 @@ class TfrmTerminal;
 namespace tunexa {
 
 class DeviceOperations;
-class FormulaFrame;
 class MessagesGrid;
 class TDataTransfer;
-class TframeData;
 class TframeDefaultData;
 class TframeDefaultEditor;
 class TframeDictionaryData;
@@ -47,7 +50,11 @@ class TframeParameterName;
 class TfrmProgress;
 class TProcessCtrl;
 
-class TfrmMain : public QMainWindow, public FrameHost, public TerminalWindowOwner
+class TfrmMain : public QMainWindow,
+                 public FrameHost,
+                 public OperationHost,
+                 public FormulaEditorHost,
+                 public TerminalWindowOwner
 {
     Q_OBJECT
 
@@ -55,19 +62,15 @@ public:
     explicit TfrmMain(TProcessCtrl &process, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    /// The formula editor frame; the window owns it. Call before FormCreate.
-    void SetFormulaFrame(FormulaFrame *frame);
-    /// The device operations behind the Action menu and batch mode.
-    void SetOperations(std::unique_ptr<DeviceOperations> operations);
-
     /// The start-up: the port menus, the command line, the frames (the formula
     /// editor connects to the argument database), then the file. False when the
     /// program must end at once (no database, no file); the exit code is then set.
     /// In a batch run the window stays hidden and the start-up timer runs the operation.
     bool FormCreate(const CommandLine &commandLine);
 
-    // What the device operations use.
     TDataTransfer *Transfer() const { return m_transfer.get(); }
+    /// The device operations, there once the frames are initialised.
+    DeviceOperations *Operations() const { return m_operations.get(); }
     TfrmProgress *Progress() const { return frmProgress.get(); }
     TfrmTerminal *Terminal() const { return frmTerminal.get(); }
     QModelIndex FocusedNode() const;
@@ -83,7 +86,6 @@ public:
     // FrameHost
     DeviceDocument &Document() override { return m_document; }
     TProcessCtrl &Process() override { return m_process; }
-    QString ArgumentDataBasePath() const override { return m_argumentDataBase; }
     bool ProgrammaticChange() const override { return m_programmaticChange; }
     void SetProgrammaticChange(bool on) override { m_programmaticChange = on; }
     void SetEditPending(bool on) override { m_document.EditPending = on; }
@@ -93,6 +95,19 @@ public:
     QWidget *CurrentEditor() const override { return m_currentEditor; }
     bool CanRestoreDefault() const override;
     void FocusNextNode() override;
+
+    // OperationHost
+    void commitPending() override { CommitPending(); }
+    bool validateElement(TElement &element) override;
+    bool checkAll() override { return m_document.CheckAll(); }
+    void showMessages() override { ShowMessages(true); }
+    void repaintTree() override;
+    void setElementState(const TElement &element, NodeState state) override;
+
+    // FormulaEditorHost
+    bool programmaticChange() const override { return m_programmaticChange; }
+    void formulaEdited() override;
+    void repaintElement(const TElement &element) override;
 
     // TerminalWindowOwner
     void terminalWindowShown(bool shown) override;
@@ -125,7 +140,6 @@ public:
     void Copy1Click();
     void tmrStartUpTimer();
     void CheckBox2Click();
-    void PermanentReadingTimer1Timer();
 
     QString FileToOpen;
     bool CaptionFixed = false;
@@ -173,10 +187,11 @@ public:
     TframeDefaultData *frameDefaultData;
     TframeDefaultEditor *frameDefaultEditor;
     TframeDictionaryData *frameDictionaryData;
-    FormulaFrame *frameFormulaEditor = nullptr;
+    TframeFormulaEditor *frameFormulaEditor;
 
     QTimer tmrStartUp;
-    QTimer PermanentReadingTimer1;
+    /// The debug bar's permanent reading (CheckBox2) with its 777 ms timer.
+    PermanentReading *PermanentReadingTimer1;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -200,6 +215,7 @@ private:
     /// Runs one device operation unless one is running; false when none ran.
     bool runOperation(const std::function<void()> &operation);
     void updateOperationActions();
+    QModelIndex nodeOf(const TElement &element) const;
     void batchRun();
     std::vector<TframeData *> frames() const;
 
@@ -220,7 +236,6 @@ private:
     QString m_argumentDataBase;
     QPersistentModelIndex m_lastFocused;
     bool m_programmaticChange = false;
-    bool m_operationRunning = false;
     bool m_readCurrentAllowed = false;
     bool m_writeCurrentAllowed = false;
     bool m_framesInitialised = false;

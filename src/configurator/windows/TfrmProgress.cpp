@@ -1,6 +1,5 @@
 #include "configurator/windows/TfrmProgress.h"
 
-#include "configurator/ProgressStages.h"
 #include "configurator/TProcessCtrl.h"
 #include "configurator/windows/ConfiguratorPictures.h"
 #include "platform/DialogService.h"
@@ -16,11 +15,23 @@
 
 namespace tunexa {
 
+namespace {
+
+/// "25%": the position as a whole percentage of the maximum, rounded down.
+QString percentText(int position, int maximum)
+{
+    // A list without lines has nothing to divide by.
+    const qint64 percent = maximum > 0 ? qint64(position) * 100 / maximum : 0;
+    return QString::number(percent) + QLatin1Char('%');
+}
+
+} // namespace
+
 TfrmProgress::TfrmProgress(QWidget *mainWindow, TProcessCtrl &process)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       m_mainWindow(mainWindow), m_process(process)
 {
-    setWindowTitle(QStringLiteral("  Подготовка данных"));
+    setWindowTitle(stageCaption(Operation, Stage));
     pnlImage = new QWidget(this);
     pnlImage->setFixedSize(24, 24);
     imgOperation = new QLabel(pnlImage);
@@ -46,33 +57,25 @@ TfrmProgress::TfrmProgress(QWidget *mainWindow, TProcessCtrl &process)
     connect(btnCancel, &QPushButton::clicked, this, &TfrmProgress::btnCancelClick);
 }
 
-void TfrmProgress::SetOperation(quint8 operation)
+void TfrmProgress::setOperation(DeviceOperation operation)
 {
     Operation = operation;
     imgOperation->setPixmap(ConfiguratorPictures::operationPicture(operation));
 }
 
-void TfrmProgress::SetStage(quint8 stage)
+void TfrmProgress::setStage(OperationStage stage)
 {
-    if (!ProgressStages::cancelEnabled(stage))
-        return;
     Stage = stage;
-    btnCancel->setEnabled(*ProgressStages::cancelEnabled(stage));
-    if (const std::optional<QString> caption = ProgressStages::caption(Operation, stage))
-        setWindowTitle(*caption);
-    if (stage == kDecodingStage) {
+    btnCancel->setEnabled(stageCancelable(stage));
+    setWindowTitle(stageCaption(Operation, stage));
+    if (stage == OperationStage::Decoding) {
         prbProgress->setValue(prbProgress->maximum());
         lblPercent->setText(QStringLiteral("100%"));
         lblPercent->repaint();
     }
 }
 
-void TfrmProgress::SetMaximum(int maximum)
-{
-    prbProgress->setMaximum(maximum);
-}
-
-void TfrmProgress::Show()
+void TfrmProgress::showWindow()
 {
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
@@ -89,28 +92,27 @@ void TfrmProgress::Show()
     show();
 }
 
+void TfrmProgress::begin(const QString &caption, int maximum)
+{
+    if (Tag != 1)
+        showWindow();
+    setWindowTitle(caption);
+    prbProgress->setMaximum(std::max(maximum, 0));
+    prbProgress->setValue(0);
+    showPercent();
+}
+
 void TfrmProgress::showPercent()
 {
-    lblPercent->setText(ProgressStages::percentText(prbProgress->value(), prbProgress->maximum()));
+    lblPercent->setText(percentText(prbProgress->value(), prbProgress->maximum()));
     // The event loop runs only inside the link's wait: draw now.
     lblPercent->repaint();
 }
 
-void TfrmProgress::Step()
+void TfrmProgress::step()
 {
     if (prbProgress->value() < prbProgress->maximum())
         prbProgress->setValue(prbProgress->value() + 1);
-    showPercent();
-}
-
-void TfrmProgress::begin(const QString &caption, int maximum)
-{
-    if (Tag != 1)
-        Show();
-    setWindowTitle(caption);
-    btnCancel->setEnabled(true);
-    prbProgress->setMaximum(maximum);
-    prbProgress->setValue(0);
     showPercent();
 }
 
@@ -120,7 +122,7 @@ void TfrmProgress::setPosition(int position)
     showPercent();
 }
 
-void TfrmProgress::ShowTransferError(const QString &text)
+void TfrmProgress::reportError(const QString &text)
 {
     if (!m_process.suppressesMessages()) {
         DialogService::instance().flashWindow();
@@ -147,11 +149,10 @@ void TfrmProgress::btnCancelClick()
 
 void TfrmProgress::closeEvent(QCloseEvent *event)
 {
-    // Any close but the operation's own end (the window manager's, Alt+F4)
-    // counts as Cancel while an operation runs.
-    if (Tag == 1 && !m_ending && CancelFlag)
-        *CancelFlag = true;
     if (Tag == 1) {
+        // Any close but the operation's own end counts as Cancel.
+        if (!m_ending && CancelFlag)
+            *CancelFlag = true;
         Tag = 0;
         prbProgress->setValue(prbProgress->maximum());
         lblPercent->setText(QStringLiteral("100%"));

@@ -2,13 +2,19 @@
 // an exit code, in a program folder of its own, without any display.
 
 #include "../DeviceFileSample.h"
+#include "support/ArgumentDataBaseFixture.h"
+#include "support/DevsimProcess.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +33,8 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(TUNEXA_PATH), program())) << TUNEXA_PATH;
         QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ExeOwner);
+        // The default argument database beside the program.
+        ASSERT_TRUE(QFile::copy(m_dataBase.path(), file("ArgDef.mdb")));
         QDir().mkpath(file("runtime"));
         QFile::setPermissions(file("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -66,6 +74,14 @@ protected:
                 "-ctrlr", "1", "-port", port, "-baudrate", "115200"};
     }
 
+    /// The sample file without its formula: a file with formulas needs its argument table.
+    void writeNodeFileWithoutFormulas(const QString &name)
+    {
+        writeDeviceFile(file(name), QString(kDeviceFileSample)
+                                        .replace("DataType=0x00F0", "DataType=0x0005")
+                                        .replace("DefaultValue=Истина", "DefaultValue=1"));
+    }
+
     static void expectNoBox(const ProcessRun &run)
     {
         for (const char *box : {"message:", "error:", "dialog"})
@@ -74,6 +90,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
+    ArgumentDataBaseFixture m_dataBase;
 };
 
 } // namespace
@@ -119,4 +136,81 @@ TEST_F(TunexaProcess, BatchWithAnAddressThatIsNoNumber_EndsWithTransferError)
     const ProcessRun result = run(line);
     EXPECT_EQ(result.exitCode, 4);
     expectNoBox(result);
+}
+
+TEST_F(TunexaProcess, MissingArgumentDatabase_EndsWithDatabaseErrorAndWritesNothing)
+{
+    writeDeviceFile(file("node.dcf"));
+    QFile::remove(file("ArgDef.mdb"));
+    const QDateTime before = QFileInfo(file("node.dcf")).lastModified();
+    QStringList line = batchLine("-read", "node.dcf");
+    line[line.indexOf("-argsbase") + 1] = "tmpprjct/Templates/gone.mdb";
+    const ProcessRun result = run(line);
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 6);
+    expectNoBox(result);
+    EXPECT_EQ(QFileInfo(file("node.dcf")).lastModified(), before);
+}
+
+TEST_F(TunexaProcess, MissingNamedDatabase_FallsBackToArgDefBesideTheProgram)
+{
+    writeNodeFileWithoutFormulas("node.dcf");
+    QStringList line = batchLine("-write", "node.dcf", "/dev/nonexistent-port");
+    line[line.indexOf("-argsbase") + 1] = "gone.mdb";
+    const ProcessRun result = run(line);
+    EXPECT_EQ(result.exitCode, 4) << "the database opened; the port did not";
+}
+
+TEST_F(TunexaProcess, UnknownPort_IsUsedAsGivenAndEndsWithTransferError)
+{
+    // Never another port: a write that cannot reach the named one fails.
+    writeNodeFileWithoutFormulas("node.dcf");
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        const ProcessRun result = run(batchLine(mode, "node.dcf", "/dev/nonexistent-port"));
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 4);
+        expectNoBox(result);
+    }
+}
+
+TEST_F(TunexaProcess, BatchRead_WritesWhatTheDeviceHoldsBackIntoTheFileAndEndsWithSuccess)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start("unknown zeros\n"
+                             "object 01.02.03 2000.00 2A\n"
+                             "object 01.02.03 2003.00 4F4B\n"
+                             "object 01.02.03 2006.00 FFFB\n"))
+        << device.errorText().toStdString();
+    writeNodeFileWithoutFormulas("node.dcf");
+
+    const ProcessRun result = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString() << device.logText().toStdString();
+    expectNoBox(result);
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2000)->FormatValue(saved.FindIndex(0x2000)->ParameterValue), "42");
+    EXPECT_EQ(saved.FindIndex(0x2003)->ParameterValue, "OK");
+    EXPECT_EQ(saved.FindIndex(0x2006)->FormatValue(saved.FindIndex(0x2006)->ParameterValue), "-5");
+}
+
+TEST_F(TunexaProcess, BatchWrite_SendsTheFileToTheAddressGivenAndEndsWithSuccess)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
+    writeNodeFileWithoutFormulas("node.dcf");
+
+    const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QList<DevsimFrame> frames = device.receivedFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    for (const DevsimFrame &frame : frames)
+        EXPECT_TRUE(frame.text.startsWith("02010203")) << "write to controller 1, bus 2, node 3: "
+                                                      << frame.text.toStdString();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                            [](const DevsimFrame &frame) { return frame.text.startsWith("0201020320000001" "0A"); }))
+        << "the delay 10 is written";
 }

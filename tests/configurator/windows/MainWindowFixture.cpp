@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/zip/ZipExtractor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTreeView>
 
@@ -12,12 +13,15 @@ void MainWindowFixture::SetUp()
 {
     ASSERT_TRUE(m_program.isValid());
     Paths::setExecutableFolder(m_program.path());
+    ASSERT_TRUE(QFile::copy(m_dataBase.path(), programFile("ArgDef.mdb")));
     window = std::make_unique<tunexa::TfrmMain>(process);
 }
 
 void MainWindowFixture::TearDown()
 {
     window.reset();
+    // -caption renames the application; the next test starts as the program does.
+    QCoreApplication::setApplicationName(QStringLiteral("tests_configurator_windows"));
     Paths::setExecutableFolder(QString());
 }
 

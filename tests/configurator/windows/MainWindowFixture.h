@@ -1,11 +1,13 @@
 #pragma once
-// The configurator's main window over a throw-away program folder, with boxes and
-// file dialogs answered by a recording service. The sample device file and the
-// shipped template set (unpacked from the built templates.zip) can be opened.
+// The configurator's main window over a throw-away program folder that holds an
+// argument database as ArgDef.mdb, with boxes and file dialogs answered by a
+// recording service. The sample device file and the shipped template set (unpacked
+// from the built templates.zip) can be opened.
 
 #include "configurator/CommandLine.h"
 #include "configurator/TProcessCtrl.h"
 #include "configurator/windows/TfrmMain.h"
+#include "support/ArgumentDataBaseFixture.h"
 #include "support/RecordingDialogs.h"
 
 #include <QTemporaryDir>
@@ -38,4 +40,5 @@ protected:
 
 private:
     QTemporaryDir m_program;
+    ArgumentDataBaseFixture m_dataBase;
 };

@@ -34,7 +34,7 @@ TEST_F(MessagesGridTest, Header_TimeKindTextObject)
 
 TEST_F(MessagesGridTest, FirstMessage_TakesRowOneAndTheNextAddsARow)
 {
-    log.Add(kError, kNoNode, "Некорректное значение параметра", "Задержка:");
+    log.Add(MessageKind::Error, kNoNode, "Некорректное значение параметра", "Задержка:");
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(grid.Cells(1, 1)->Text(), "Ошибка");
     EXPECT_EQ(grid.Cells(1, 1)->FontColor(), WinColor::clRed);
@@ -42,7 +42,7 @@ TEST_F(MessagesGridTest, FirstMessage_TakesRowOneAndTheNextAddsARow)
     EXPECT_EQ(grid.Cells(3, 1)->Text(), "Задержка:");
     EXPECT_EQ(grid.Row(), 1);
 
-    log.Add(3, kNoNode, "Текст", "-");
+    log.Add(MessageKind(3), kNoNode, "Текст", "-");
     EXPECT_EQ(grid.RowCount(), 3);
     EXPECT_EQ(grid.Cells(1, 2)->Text(), "Сообщение");
     EXPECT_EQ(grid.Cells(1, 2)->FontColor(), WinColor::clWindowText);
@@ -57,14 +57,14 @@ TEST_F(MessagesGridTest, FirstMessage_TakesRowOneAndTheNextAddsARow)
 
 TEST_F(MessagesGridTest, Clear_LeavesTheHeaderAndOneEmptyRowForTheNext)
 {
-    log.Add(kInformation, kNoNode, "Открытие файла", "a.dcf");
-    log.Add(kInformation, kNoNode, "Сохранение файла", "a.dcf");
+    log.Add(MessageKind::Information, kNoNode, "Открытие файла", "a.dcf");
+    log.Add(MessageKind::Information, kNoNode, "Сохранение файла", "a.dcf");
     log.Clear();
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_TRUE(grid.Cells(2, 1)->Text().isEmpty());
     EXPECT_EQ(grid.Cells(2, 0)->Text(), "Сообщение");
 
-    log.Add(kConfirmation, kNoNode, "Проверка завершена. Ошибок нет", "-");
+    log.Add(MessageKind::Confirmation, kNoNode, "Проверка завершена. Ошибок нет", "-");
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(grid.Cells(2, 1)->Text(), "Проверка завершена. Ошибок нет");
 }

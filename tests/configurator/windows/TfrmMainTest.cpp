@@ -5,11 +5,14 @@
 #include "configurator/windows/TframeDefaultData.h"
 #include "configurator/windows/TframeDefaultEditor.h"
 #include "configurator/windows/TframeDictionaryData.h"
+#include "configurator/windows/FormulaEdit.h"
+#include "configurator/windows/TframeFormulaEditor.h"
 #include "configurator/windows/TframeParameterName.h"
 #include "configurator/windows/TfrmTerminal.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
 #include "dictionary/TDataTransfer.h"
+#include "platform/IniDocument.h"
 #include "platform/Paths.h"
 #include "platform/ui/PortMenus.h"
 
@@ -264,7 +267,6 @@ TEST_F(MainWindowFixture, FormulaWithADefault_ShowsOnlyItsTokenLimitAcrossTheRow
     focus(nodeOf(0x2005));
     TframeDefaultData &properties = *window->frameDefaultData;
     EXPECT_FALSE(properties.pnlLimitsDef->isVisible()) << "no default: no limits for a formula";
-    EXPECT_EQ(window->CurrentEditor(), nullptr) << "the formula editor is another frame";
 
     focus(window->Document().Tree().root());
     dictionary.FindIndex(0x2003)->DefaultValue.clear();
@@ -318,6 +320,53 @@ TEST_F(MainWindowFixture, Root_CannotBeCollapsed)
     EXPECT_TRUE(window->vtvDictionary->isExpanded(nodeOf(0x2001)));
 }
 
+TEST_F(MainWindowFixture, FormulaObject_NameThenPropertiesThenTheFormulaEditor)
+{
+    startWithSample();
+    focus(nodeOf(0x2005));
+    QApplication::processEvents();
+    EXPECT_TRUE(window->frameFormulaEditor->isVisible());
+    EXPECT_FALSE(window->frameDefaultEditor->isVisible());
+    EXPECT_EQ(window->CurrentEditor(), window->frameFormulaEditor->sedtFormula);
+    EXPECT_LT(window->frameParameterName->y(), window->frameDefaultData->y());
+    EXPECT_LT(window->frameDefaultData->y(), window->frameFormulaEditor->y());
+    EXPECT_EQ(window->frameFormulaEditor->sedtFormula->toPlainText(), "Истина");
+    EXPECT_EQ(window->frameDefaultData->gbxLimits->title(), " Максимум лексем ");
+    EXPECT_TRUE(window->mnuMain_WriteCurrent->isEnabled());
+
+    focus(nodeOf(0x2000));
+    EXPECT_FALSE(window->frameFormulaEditor->isVisible());
+}
+
+TEST_F(MainWindowFixture, WrongFormula_IsMarkedByTheCheck)
+{
+    writeDeviceFile(programFile("sample.dcf"),
+                    QString(kDeviceFileSample).replace("DefaultValue=Истина", "DefaultValue=Истина и и"));
+    ASSERT_TRUE(start({"-open", programFile("sample.dcf")}));
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2005))->State, NodeState::Invalid);
+    EXPECT_TRUE(messageTexts().contains("Синтаксическая ошибка в формуле")) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Valid);
+}
+
+TEST_F(MainWindowFixture, MissingArgumentDataBase_EndsTheStartWithCode6)
+{
+    QFile::remove(programFile("ArgDef.mdb"));
+    writeDeviceFile(programFile("sample.dcf"));
+    EXPECT_FALSE(start({"-open", programFile("sample.dcf")}));
+    EXPECT_EQ(process.ReturnCode, rcDatabaseError);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs->shown.empty()) << "a missing file shows no box";
+    EXPECT_EQ(window->Operations(), nullptr);
+}
+
+TEST_F(MainWindowFixture, ArgumentDataBaseFromTheCommandLine_IsUsed)
+{
+    QFile::rename(programFile("ArgDef.mdb"), programFile("other.mdb"));
+    writeDeviceFile(programFile("sample.dcf"));
+    ASSERT_TRUE(start({"-argsbase", "other.mdb", "-open", programFile("sample.dcf")}));
+    EXPECT_NE(window->Operations(), nullptr);
+}
+
 // ---- editing and checking -------------------------------------------------------
 
 TEST_F(MainWindowFixture, EnterWithAWrongValue_MarksLogsAndMovesOn)
@@ -328,7 +377,7 @@ TEST_F(MainWindowFixture, EnterWithAWrongValue_MarksLogsAndMovesOn)
     typeValue(*window, "300");
 
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "300");
-    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, kInvalidMark);
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Invalid);
     EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
     EXPECT_EQ(window->Document().Messages().MessageAt(0)->ObjectText, "Задержка:вход 1");
     EXPECT_TRUE(window->MessagesVisible());
@@ -343,7 +392,7 @@ TEST_F(MainWindowFixture, EnterOnTheLastNode_KeepsIt)
     focus(nodeOf(0x2006));
     typeValue(*window, "-5");
     EXPECT_EQ(window->FocusedNode(), nodeOf(0x2006));
-    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2006))->State, kValidMark);
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2006))->State, NodeState::Valid);
 }
 
 TEST_F(MainWindowFixture, EscapeInTheValueEditor_UndoesTheLastChange)
@@ -378,7 +427,7 @@ TEST_F(MainWindowFixture, RestoreDefault_PutsTheDefaultBack)
     EXPECT_EQ(edit->text(), "10");
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "10");
     EXPECT_TRUE(window->Document().Modified());
-    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, kValidMark);
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Valid);
 }
 
 TEST_F(MainWindowFixture, RestoreDefault_DoesNothingForAConstObject)
@@ -402,7 +451,7 @@ TEST_F(MainWindowFixture, LeavingTheFrames_ChecksTheEditBeforeTheTreeMoves)
     window->vtvDictionary->setFocus();
     focus(nodeOf(0x2006));
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "1099");
-    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, kInvalidMark);
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Invalid);
     EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
 }
 
@@ -582,13 +631,19 @@ TEST_F(MainWindowFixture, CloseWithAFailedSave_KeepsTheWindow)
 
 TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
 {
+    // Each template with the argument database the catalogue names for it.
     const QString templates = unpackTemplates();
-    const QStringList files = QDir(templates).entryList({"*.eds"}, QDir::Files);
-    ASSERT_GE(files.size(), 5);
-    ASSERT_TRUE(start({"-open", templates + files.first()}));
-    for (const QString &file : files) {
+    const IniDocument catalogue = IniDocument::fromFile(templates + "templates.ini");
+    int opened = 0;
+    for (const QString &section : catalogue.sectionNames()) {
+        const QString file = catalogue.readString(section, "Template");
+        if (file.isEmpty())
+            continue;
         SCOPED_TRACE(file.toStdString());
-        window->LoadFile(templates + file);
+        window = std::make_unique<TfrmMain>(process);
+        ASSERT_TRUE(start({"-argsbase", templates + catalogue.readString(section, "ArgsBase"), "-open",
+                           templates + file}));
+        ++opened;
         ASSERT_EQ(window->Document().FileName, templates + file);
         ASSERT_FALSE(window->Document().Tree().depthFirstNodes().isEmpty());
         window->Document().Messages().Clear();
@@ -607,8 +662,10 @@ TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
                           element->FormatValue(element->ParameterValue));
             }
         }
-        EXPECT_FALSE(window->Document().Modified());
+        EXPECT_FALSE(window->Document().Modified()) << "looking changes nothing";
+        window->Document().SetModified(false);
     }
+    EXPECT_GE(opened, 5);
 }
 
 // ---- pictures for looking at --------------------------------------------------------

@@ -1,15 +1,14 @@
 #include "configurator/windows/TfrmProgress.h"
 
-#include "configurator/ProgressStages.h"
 #include "configurator/TProcessCtrl.h"
 #include "support/RecordingDialogs.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -20,15 +19,15 @@ namespace {
 class TfrmProgressTest : public testing::Test
 {
 protected:
-    /// Shows the window for a read of `lines` requests, as an operation does.
+    /// The window as a read of `lines` requests drives it.
     void startRead(int lines)
     {
-        progress.SetOperation(kReadAllOperation);
-        progress.SetStage(kPreparingStage);
+        progress.setOperation(DeviceOperation::ReadAll);
+        progress.setStage(OperationStage::Preparing);
         progress.setCancelFlag(&cancel);
-        progress.Show();
-        progress.SetStage(kTransferStage);
-        progress.SetMaximum(lines);
+        progress.begin(stageCaption(DeviceOperation::ReadAll, OperationStage::Preparing), 0);
+        progress.setStage(OperationStage::Transfer);
+        progress.begin(stageCaption(DeviceOperation::ReadAll, OperationStage::Transfer), lines);
     }
 
     QWidget mainWindow;
@@ -40,49 +39,57 @@ protected:
 
 } // namespace
 
-TEST_F(TfrmProgressTest, Show_DisablesTheMainWindowAndClearsTheCancelFlag)
+TEST_F(TfrmProgressTest, FirstBegin_ShowsTheWindowDisablesTheMainWindowAndClearsCancel)
 {
-    startRead(4);
+    progress.setCancelFlag(&cancel);
+    progress.setStage(OperationStage::Preparing);
+    progress.begin(stageCaption(DeviceOperation::Compare, OperationStage::Preparing), 0);
+    EXPECT_TRUE(progress.isVisible());
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_FALSE(cancel);
     EXPECT_EQ(progress.Tag, 1);
     EXPECT_EQ(progress.lblPercent->text(), "0%");
-    EXPECT_EQ(progress.windowTitle(), "  Чтение данных");
-    EXPECT_TRUE(progress.btnCancel->isEnabled());
+    EXPECT_EQ(progress.windowTitle(), "  Подготовка данных");
+    EXPECT_FALSE(progress.btnCancel->isEnabled()) << "preparing cannot be cancelled";
 
     progress.end();
+    EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(progress.Tag, 0);
     EXPECT_EQ(progress.lblPercent->text(), "100%");
+    EXPECT_FALSE(cancel) << "the operation's own end is no cancel";
 }
 
 TEST_F(TfrmProgressTest, Steps_OfFourShowQuarters)
 {
     startRead(4);
+    EXPECT_EQ(progress.windowTitle(), "  Чтение данных");
+    EXPECT_TRUE(progress.btnCancel->isEnabled());
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        progress.Step();
+        progress.step();
         shown.append(progress.lblPercent->text());
     }
     EXPECT_EQ(shown, (QStringList{"25%", "50%", "75%", "100%"}));
+    progress.step();
+    EXPECT_EQ(progress.lblPercent->text(), "100%") << "never past the end";
 }
 
-TEST_F(TfrmProgressTest, Stages_SetCaptionCancelAndBar)
+TEST_F(TfrmProgressTest, EmptyList_ShowsNoDivisionByZero)
+{
+    startRead(0);
+    progress.step();
+    EXPECT_EQ(progress.lblPercent->text(), "0%");
+}
+
+TEST_F(TfrmProgressTest, Decoding_FillsTheBarAndDisablesCancel)
 {
     startRead(10);
-    progress.SetStage(kDecodingStage);
+    progress.setStage(OperationStage::Decoding);
     EXPECT_EQ(progress.windowTitle(), "  Декодирование данных");
     EXPECT_FALSE(progress.btnCancel->isEnabled());
     EXPECT_EQ(progress.prbProgress->value(), 10);
     EXPECT_EQ(progress.lblPercent->text(), "100%");
-
-    progress.SetOperation(5);
-    progress.SetStage(kTransferStage);
-    EXPECT_EQ(progress.windowTitle(), "  Декодирование данных") << "an unknown operation keeps the caption";
-    EXPECT_TRUE(progress.btnCancel->isEnabled());
-
-    progress.SetStage(7);
-    EXPECT_EQ(progress.Stage, kTransferStage) << "an unknown stage changes nothing";
 }
 
 TEST_F(TfrmProgressTest, EscapeAndCancel_SetTheFlagAndCloseTheWindow)
@@ -92,10 +99,21 @@ TEST_F(TfrmProgressTest, EscapeAndCancel_SetTheFlagAndCloseTheWindow)
     EXPECT_TRUE(cancel);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(progress.isCanceled());
 
     startRead(4);
+    EXPECT_FALSE(progress.isCanceled());
     progress.btnCancel->click();
     EXPECT_TRUE(cancel);
+}
+
+TEST_F(TfrmProgressTest, EscapeWhileDecoding_DoesNothing)
+{
+    startRead(4);
+    progress.setStage(OperationStage::Decoding);
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(progress.isVisible());
 }
 
 TEST_F(TfrmProgressTest, WindowManagerClose_CountsAsCancel)
@@ -107,24 +125,20 @@ TEST_F(TfrmProgressTest, WindowManagerClose_CountsAsCancel)
     EXPECT_TRUE(cancel);
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(mainWindow.isEnabled());
-
-    startRead(4);
-    progress.end();
-    EXPECT_FALSE(cancel) << "the operation's own end is no cancel";
-    EXPECT_TRUE(mainWindow.isEnabled());
-    EXPECT_TRUE(mainWindow.isEnabled());
 }
 
 TEST_F(TfrmProgressTest, CloseWithoutShow_ChangesNothing)
 {
     mainWindow.setEnabled(false);
+    progress.setCancelFlag(&cancel);
     progress.close();
     EXPECT_FALSE(mainWindow.isEnabled());
+    EXPECT_TRUE(cancel) << "untouched";
 }
 
 TEST_F(TfrmProgressTest, TransferError_BoxOnlyInteractivelyCodeAlways)
 {
-    progress.ShowTransferError("Прибор не отвечает");
+    progress.reportError("Прибор не отвечает");
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].text, "Прибор не отвечает");
     EXPECT_EQ(boxes->flashes, 1);
@@ -132,7 +146,7 @@ TEST_F(TfrmProgressTest, TransferError_BoxOnlyInteractivelyCodeAlways)
 
     process.ReturnCode = rcSuccess;
     process.Mode = kBatchReadMode;
-    progress.ShowTransferError("Прибор не отвечает");
+    progress.reportError("Прибор не отвечает");
     EXPECT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->flashes, 1);
     EXPECT_EQ(process.ReturnCode, rcTransferError);
@@ -140,10 +154,13 @@ TEST_F(TfrmProgressTest, TransferError_BoxOnlyInteractivelyCodeAlways)
 
 TEST_F(TfrmProgressTest, Pictures_OneForEachOperation)
 {
-    for (quint8 operation = kReadAllOperation; operation <= kCompareOperation; ++operation) {
-        progress.SetOperation(operation);
-        EXPECT_FALSE(progress.imgOperation->pixmap().isNull()) << int(operation);
+    QList<QImage> pictures;
+    for (DeviceOperation operation : {DeviceOperation::ReadAll, DeviceOperation::WriteAll, DeviceOperation::ReadSelected,
+                                      DeviceOperation::WriteSelected, DeviceOperation::Compare}) {
+        progress.setOperation(operation);
+        const QImage picture = progress.imgOperation->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_FALSE(pictures.contains(picture)) << "each operation has a picture of its own";
+        pictures.append(picture);
     }
-    progress.SetOperation(9);
-    EXPECT_TRUE(progress.imgOperation->pixmap().isNull());
 }
