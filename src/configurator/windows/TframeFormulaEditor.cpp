@@ -122,6 +122,7 @@ void TframeFormulaEditor::buildForm()
     splFormulaEditor->setStretchFactor(0, 1);
     splFormulaEditor->setStretchFactor(1, 0);
     splFormulaEditor->setSizes({kFrameHeight - kEmulatorHeight, kEmulatorHeight});
+    m_emulatorHeight = kEmulatorHeight;
 
     sedtTemp = new FormulaEdit(this);
     sedtTemp->hide();
@@ -229,6 +230,8 @@ void TframeFormulaEditor::SetEditMode(bool edit)
     btnRestoreFormula->setVisible(edit);
     pnlFormulaResult->setVisible(!edit);
     if (edit) {
+        if (!pnlFormulaEditorEmu->isHidden())
+            m_emulatorHeight = splFormulaEditor->sizes().value(1, m_emulatorHeight);
         pnlFormulaEditorEmu->hide();
         return;
     }
@@ -409,8 +412,21 @@ void TframeFormulaEditor::FillEmulator(TElement *element)
     mgdFormulaEmu->SetAlignmentV(mavCenter);
     mgdFormulaEmu->setVisible(rows > 0);
     pnlFormulaEmuNoArgs->setVisible(rows == 0);
-    pnlFormulaEditorEmu->show();
+    showEmulatorPanel();
     pnlFormulaEditorEmuResize();
+}
+
+void TframeFormulaEditor::showEmulatorPanel()
+{
+    // The splitter gives a panel that comes back from hiding no room: it gets the
+    // height it had before.
+    pnlFormulaEditorEmu->show();
+    const QList<int> sizes = splFormulaEditor->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (splFormulaEditor->isVisible() && sizes.value(1) < pnlFormulaEditorEmu->minimumHeight()) {
+        const int height = std::clamp(m_emulatorHeight, kEmulatorMinimumHeight, std::max(kEmulatorMinimumHeight, total - kMainMinimumHeight));
+        splFormulaEditor->setSizes({total - height, height});
+    }
 }
 
 void TframeFormulaEditor::showResult()

@@ -110,6 +110,7 @@ private:
     void scpErrorExecute(const QString &expected);
     void pnlFormulaEditorEmuResize();
     void FillEmulator(TElement *element);
+    void showEmulatorPanel();
     void showResult();
     /// Compiles the shown formula (Apply, and ShowData of a changed formula).
     void compileShown();
@@ -127,6 +128,8 @@ private:
     QString m_dataBasePath;
     std::vector<EmulatorRow> m_emulatorRows;
     bool m_editMode = false;
+    /// The emulator panel's height while it is hidden in edit mode.
+    int m_emulatorHeight = 0;
     /// The frame itself is changing the editor's text: the change handler stays quiet.
     bool m_settingText = false;
     /// A blank or dot kept back from the chosen entry, typed after the insertion.

@@ -21,6 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,7 +103,9 @@ protected:
             }
         frame.resize(600, 420);
         frame.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        // The item list stays open only while the editor has the keyboard focus.
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     }
 
     void showObject(quint16 index)
@@ -149,6 +154,8 @@ TEST_F(TframeFormulaEditorTest, CompiledFormula_ShowsItsResultAndOneEmulatorRowP
     EXPECT_EQ(frame.mgdFormulaEmu->Cells(1, 1)->Text(), QStringLiteral("Ложь"));
     EXPECT_EQ(frame.mgdFormulaEmu->Cells(0, 2)->Text(), QStringLiteral("Дат[3,17].Запыленность"));
     EXPECT_EQ(frame.mgdFormulaEmu->Cells(1, 2)->CellType(), mctSpin);
+    EXPECT_TRUE(frame.mgdFormulaEmu->Cells(1, 2)->SpinWrap()) << "255 wraps to 0";
+    EXPECT_EQ(frame.mgdFormulaEmu->Cells(1, 2)->MaxValue(), 255);
     EXPECT_TRUE(frame.pnlFormulaEmuNoArgs->isHidden());
 
     showObject(0x2101);
@@ -284,6 +291,9 @@ TEST_F(TframeFormulaEditorTest, Apply_CompilesIntoTheCanonicalTextAndClearsUndo)
     EXPECT_EQ(editorText(), QStringLiteral("не Пульт.ДЫМ"));
     EXPECT_EQ(dictionary.FindIndex(0x2101)->ParameterValue, QStringLiteral("не Пульт.ДЫМ"));
     EXPECT_FALSE(frame.editMode());
+    EXPECT_FALSE(frame.pnlFormulaEditorEmu->isHidden());
+    EXPECT_GE(frame.splFormulaEditor->sizes().value(1), frame.pnlFormulaEditorEmu->minimumHeight())
+        << "the emulator comes back with room after edit mode";
     EXPECT_FALSE(frame.sedtFormula->document()->isUndoAvailable());
     EXPECT_EQ(frame.pnlFormulaResult->text(), QStringLiteral("Истина"));
     frame.pumFormulaEditorPopup();
@@ -309,20 +319,33 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     showObject(0x2100);
     frame.sedtFormula->setFocus();
     frame.sedtFormula->moveCursor(QTextCursor::End);
-    typeText(frame.sedtFormula, QStringLiteral(" "));
+    typeText(frame.sedtFormula, QStringLiteral(" или "));
     settle();
     ASSERT_TRUE(frame.scpFormulaItem->isOpen());
-
-    // The list is a window of its own: paint it onto the frame where it stands.
     QTreeView *list = frame.scpFormulaItem->view();
-    const QPoint listPlace = frame.mapFromGlobal(list->mapToGlobal(QPoint(0, 0)));
-    const QRect whole = frame.rect().united(QRect(listPlace, list->size()));
-    QImage picture(whole.size(), QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawPixmap(0, 0, frame.grab());
-    painter.drawPixmap(listPlace, list->grab());
-    painter.end();
+    EXPECT_EQ(list->width(), FormulaItemList::kWidth + list->verticalScrollBar()->sizeHint().width());
+
+    // On a real display the screen shows the list where it stands; offscreen it is a
+    // window of its own, painted onto the frame at its place.
+    QImage picture;
+    if (QGuiApplication::platformName() == u"xcb") {
+        QTest::qWait(200);
+        picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    } else {
+        const QPoint listPlace = frame.mapFromGlobal(list->mapToGlobal(QPoint(0, 0)));
+        const QRect whole = frame.rect().united(QRect(listPlace, list->size()));
+        picture = QImage(whole.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, frame.grab());
+        painter.drawPixmap(listPlace, list->grab());
+    }
     const QString path = QStringLiteral(TEST_BINARY_DIR "/formula-editor-list.png");
     EXPECT_TRUE(picture.save(path)) << path.toStdString();
+
+    // The same formula shown again: its result and the emulator.
+    showObject(0x2100);
+    EXPECT_GE(frame.splFormulaEditor->sizes().value(1), frame.pnlFormulaEditorEmu->minimumHeight());
+    const QString emulator = QStringLiteral(TEST_BINARY_DIR "/formula-editor-emulator.png");
+    EXPECT_TRUE(frame.grab().save(emulator)) << emulator.toStdString();
 }
