@@ -76,6 +76,7 @@ TfrmMain::TfrmMain(TProcessCtrl &processCtrl, DocumentOpener &opener, const QStr
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ReaderCommandLine::programCaption());
+    setWindowIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
     resize(960, 640);
     m_port = new SystemSerialPort(this);
     m_capture = new SerialCapture(m_port, this);
@@ -85,7 +86,6 @@ TfrmMain::TfrmMain(TProcessCtrl &processCtrl, DocumentOpener &opener, const QStr
     frmProgress = new TfrmProgress(m_processCtrl, this);
     frmTerminal = new TfrmTerminal(this, this, TfrmTerminal::kReaderSize);
     frmReadWizard = new TfrmReadWizard(this);
-    m_wizard = frmReadWizard;
 }
 
 TfrmMain::~TfrmMain()
@@ -409,7 +409,7 @@ bool TfrmMain::ReadLogs()
     MultiGridSurface main(mgdMainLog);
     MultiGridSurface composite(mgdCommonLog);
     ReadLogsProcedure procedure(m_journals, m_reader.get(), m_layoutType, *m_transfer, *m_messages, *frmProgress,
-                                *m_wizard, {&fire, &main, &composite, m_mainGridStyle.get()});
+                                *frmReadWizard, {&fire, &main, &composite, m_mainGridStyle.get()});
     procedure.TerminalLines = frmTerminal->lineSink();
     procedure.ShowMessages = [this] { ShowMessages(true); };
     return procedure.ReadLogs();

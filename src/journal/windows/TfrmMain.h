@@ -39,7 +39,6 @@ class TDataTransfer;
 class TMsgsList;
 class TProcessCtrl;
 class TfrmProgress;
-class ReadWizard;
 
 class TfrmMain : public QMainWindow, private TerminalWindowOwner
 {
@@ -63,8 +62,6 @@ public:
     /// The journal Save exports: the one of the page shown.
     TLog *ExportTarget() const;
 
-    /// Replaces the read wizard (tests answer it themselves).
-    void SetReadWizard(ReadWizard *wizard) { m_wizard = wizard; }
     /// The time written on exported pages (tests fix it).
     std::function<QDateTime()> ExportClock;
 
@@ -161,7 +158,6 @@ private:
     TfrmProgress *frmProgress = nullptr;
     TfrmTerminal *frmTerminal = nullptr;
     TfrmReadWizard *frmReadWizard = nullptr;
-    ReadWizard *m_wizard = nullptr;
 };
 
 } // namespace chronika

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -315,6 +316,8 @@ TEST_F(TfrmMainTest, Controller_ReadOnStartUp_GridsAndExportedComposite)
     EXPECT_EQ(loggedTexts(), QStringList{chronika::ReadLogsProcedure::SuccessText()});
     EXPECT_TRUE(window->MessagesVisible());
     EXPECT_TRUE(window->isEnabled());
+    // Every frame went to the terminal window as well.
+    EXPECT_TRUE(window->Terminal()->memTerminal->toPlainText().startsWith(QStringLiteral("<- TX\t 0105000025010310")));
 
     // Six records asked of each journal: the two or four events, then erased slots.
     EXPECT_EQ(window->Journals().FireLog->Count(), 6);
