@@ -376,6 +376,8 @@ void TfrmMain::applyCommandLine(const QStringList &arguments)
     }
     for (const QString &warning : line.warnings)
         m_messages->Add(TEditorMsg::Warning, warning);
+    if (!line.warnings.isEmpty())
+        ShowMessages(true); // the user learns at once what was ignored
 }
 
 void TfrmMain::SetDataDir(const QString &text)

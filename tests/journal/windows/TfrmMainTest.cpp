@@ -244,6 +244,7 @@ TEST_F(TfrmMainTest, BadNumbersDebugAndHiddenPort)
     create({"-type", "два", "-bus", "300", "-node", "x", "-debug", "-hideport", "-dir", data.path() + "\\", "/dir"});
     EXPECT_EQ(loggedTexts(), QStringList({"Параметр -type: значение \"два\" не является числом и пропущено",
                                           "Параметр -node: значение \"x\" не является числом и пропущено"}));
+    EXPECT_TRUE(window->MessagesVisible());
     EXPECT_EQ(window->DataDir(), data.path() + QLatin1Char('/'));
     ASSERT_NE(window->Reader(), nullptr); // start-up completed with the default layout
     EXPECT_EQ(window->Transfer()->Bus, 44);
@@ -260,6 +261,7 @@ TEST_F(TfrmMainTest, BadNumbersDebugAndHiddenPort)
     EXPECT_EQ(window->Transfer()->Node, 128);
     window->wseLogType->SetValue(3);
     EXPECT_EQ(window->Reader(), nullptr);
+    window->ShowMessages(false);
     window->mnuMain_ReadLogs->trigger();
     EXPECT_EQ(loggedTexts().last(), QStringLiteral("Неизвестный тип журналов: 3"));
     EXPECT_TRUE(window->MessagesVisible());
@@ -275,7 +277,7 @@ TEST_F(TfrmMainTest, BadNumbersDebugAndHiddenPort)
 
 TEST_F(TfrmMainTest, MessagePanel)
 {
-    create({"-type", "x"});
+    create({});
     window->mnuMain_Msgs->trigger();
     EXPECT_TRUE(window->MessagesVisible());
     EXPECT_TRUE(window->mnuMain_Msgs->isChecked());
@@ -284,6 +286,8 @@ TEST_F(TfrmMainTest, MessagePanel)
     EXPECT_FALSE(window->mnuMain_Msgs->isChecked());
 
     // Clearing with the panel hidden leaves it hidden, with two empty rows.
+    window->Messages()->Add(chronika::TEditorMsg::Warning, QStringLiteral("один"));
+    window->Messages()->Add(chronika::TEditorMsg::Warning, QStringLiteral("два"));
     window->mnuMain_ClearMsgs->trigger();
     EXPECT_FALSE(window->MessagesVisible());
     EXPECT_EQ(window->mgdMsgs->RowCount(), 2);
