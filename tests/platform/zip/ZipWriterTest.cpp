@@ -1,5 +1,6 @@
-#include "ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
+#include "support/RecordingProgress.h"
+#include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,20 +36,24 @@ protected:
 // temporary file behind.
 TEST_F(ZipWriterTest, FailureHalfWay_LeavesThePreviousArchiveUntouched)
 {
-    struct Row { const char *name; std::function<bool(int)> progress; };
+    struct Row { const char *name; std::function<void(RecordingProgress &, int)> atPosition; };
     const Row rows[] = {
-        {"stopped at 50 percent", [](int percent) { return percent < 50; }},
-        {"file vanished while writing", [this](int percent) {
+        {"cancelled at 50 percent", [](RecordingProgress &progress, int percent) {
+             if (percent >= 50)
+                 progress.cancel();
+         }},
+        {"file vanished while writing", [this](RecordingProgress &, int percent) {
              if (percent >= 50)
                  QFile::remove(source + "/System_1/49.ini");
-             return true;
          }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        RecordingProgress progress;
+        progress.onPosition = [&](int percent) { row.atPosition(progress, percent); };
         ZipWriter writer;
         writer.setPassword(QStringLiteral("пароль"));
-        writer.setProgressHandler(row.progress);
+        writer.setProgress(&progress);
 
         const auto packed = writer.packFolder(source, archive);
 

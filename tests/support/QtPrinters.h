@@ -1,5 +1,6 @@
 #pragma once
-// Readable Qt texts in test failures.
+// Readable Qt texts in GoogleTest failure messages: include this beside gtest.h in
+// every test that compares QString or QStringList values.
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ArgumentDataBaseFixture.h"
+#include "support/ArgumentDataBaseFixture.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/serial/FakeSerialPort.h"
+#include "support/FakeSerialPort.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QDirIterator>
