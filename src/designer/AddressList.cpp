@@ -4,6 +4,11 @@
 
 namespace AddressList {
 
+QString noFreeAddress(const QString &nodeName)
+{
+    return QStringLiteral("Нет свободных адресов для компонента \"") + nodeName + u'"';
+}
+
 QList<int> offered(int first, int last, const TAddrNodeContainer &siblings, bool freeOnly)
 {
     QList<int> addresses;

@@ -4,10 +4,15 @@
 // wrapping round to the first.
 
 #include <QList>
+#include <QString>
 
 class TAddrNodeContainer;
 
 namespace AddressList {
+
+/// Said instead of opening the change-address dialog when the node's range has no
+/// free address left and only free ones are offered.
+QString noFreeAddress(const QString &nodeName);
 
 /// The addresses first to last, ascending; with `freeOnly` only those that no child
 /// of the container holds.

@@ -2,22 +2,23 @@
 
 #include "designer/DesignerWindows.h"
 #include "model/EventPump.h"
+#include "platform/Progress.h"
 
 #include <algorithm>
 
-EditingRun::EditingRun(DesignerWindows &windows, InnerProgress *progress, EventPump *pump,
-                       InnerProgress::Operation operation, int steps)
+EditingRun::EditingRun(DesignerWindows &windows, Progress *progress, EventPump *pump, InnerOperation operation,
+                       int steps)
     : m_windows(windows), m_progress(progress), m_pump(pump)
 {
     m_windows.setWindowsEnabled(false);
     if (m_progress)
-        m_progress->start(operation, std::max(steps, 1));
+        m_progress->begin(innerOperationCaption(operation), std::max(steps, 1));
 }
 
 EditingRun::~EditingRun()
 {
     if (m_progress)
-        m_progress->finish();
+        m_progress->end();
     m_windows.setWindowsEnabled(true);
 }
 

@@ -5,16 +5,16 @@
 // nobody changes the same nodes meanwhile. Ending the run, also by an exception,
 // closes the progress window and enables the windows again.
 
-#include "model/InnerProgress.h"
+#include "model/InnerOperation.h"
 
 class DesignerWindows;
 class EventPump;
+class Progress;
 
 class EditingRun
 {
 public:
-    EditingRun(DesignerWindows &windows, InnerProgress *progress, EventPump *pump, InnerProgress::Operation operation,
-               int steps);
+    EditingRun(DesignerWindows &windows, Progress *progress, EventPump *pump, InnerOperation operation, int steps);
     ~EditingRun();
     EditingRun(const EditingRun &) = delete;
     EditingRun &operator=(const EditingRun &) = delete;
@@ -24,6 +24,6 @@ public:
 
 private:
     DesignerWindows &m_windows;
-    InnerProgress *m_progress;
+    Progress *m_progress;
     EventPump *m_pump;
 };

@@ -1,11 +1,15 @@
 #include "designer/NodeListModel.h"
 
+#include "designer/DragMime.h"
 #include "designer/NodeName.h"
 #include "designer/NodeTexts.h"
+#include "designer/TDragManager.h"
 #include "model/ImageList.h"
 #include "model/TAddrNodeContainer.h"
 
+#include <QMimeData>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -14,6 +18,7 @@ NodeListModel::NodeListModel(QObject *parent) : QAbstractTableModel(parent) {}
 void NodeListModel::fill(TAddrNodeContainer *container, const QString &classFilter)
 {
     beginResetModel();
+    m_container = container;
     m_nodes.clear();
     if (container) {
         m_nodes.reserve(std::size_t(container->Count()));
@@ -40,6 +45,20 @@ void NodeListModel::setViewStyle(ListViewStyle style, const ImageList *icons)
 TAddrNode *NodeListModel::nodeAt(int row) const
 {
     return row >= 0 && row < int(m_nodes.size()) ? m_nodes[std::size_t(row)] : nullptr;
+}
+
+std::vector<TAddrNode *> NodeListModel::nodesOf(const QModelIndexList &indexes) const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : indexes)
+        if (index.isValid() && index.model() == this && nodeAt(index.row()))
+            rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<TAddrNode *> nodes;
+    for (int row : rows)
+        nodes.push_back(m_nodes[std::size_t(row)]);
+    return nodes;
 }
 
 int NodeListModel::rowOf(const TAddrNode *node) const
@@ -74,7 +93,8 @@ QVariant NodeListModel::data(const QModelIndex &index, int role) const
             return {};
         return m_icons->image(node->IconIndex());
     case Qt::ToolTipRole:
-        return NodeTexts::hint(*node);
+        // A tool tip that looks like markup would be drawn as markup.
+        return Qt::convertFromPlainText(NodeTexts::hint(*node), Qt::WhiteSpaceNoWrap);
     case TileDetailCountRole:
         return NodeTexts::tileDetailCount(*node);
     case TileDetailRole: {
@@ -121,4 +141,26 @@ bool NodeListModel::setData(const QModelIndex &index, const QVariant &value, int
     emit dataChanged(index, index.siblingAtColumn(NodeTexts::ColumnCount - 1));
     emit nodeRenamed(node);
     return true;
+}
+
+QStringList NodeListModel::mimeTypes() const
+{
+    return {DragMime::kNodesType};
+}
+
+Qt::DropActions NodeListModel::supportedDragActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+QMimeData *NodeListModel::mimeData(const QModelIndexList &indexes) const
+{
+    if (!DragManager)
+        return nullptr;
+    TNodesBuffer &buffer = *DragManager->Buffer;
+    buffer.Clear();
+    buffer.SourceContainer = m_container;
+    for (TAddrNode *node : nodesOf(indexes))
+        buffer.Add(node);
+    return DragMime::forNodes();
 }

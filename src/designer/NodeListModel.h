@@ -35,7 +35,11 @@ public:
     void setViewStyle(ListViewStyle style, const ImageList *icons);
     ListViewStyle viewStyle() const { return m_style; }
 
+    /// The container the list shows; null when it shows nothing.
+    TAddrNodeContainer *container() const { return m_container; }
     TAddrNode *nodeAt(int row) const;
+    /// The nodes of the rows, each once, top to bottom: the order commands work in.
+    std::vector<TAddrNode *> nodesOf(const QModelIndexList &indexes) const;
     int rowOf(const TAddrNode *node) const;
     const std::vector<TAddrNode *> &nodes() const { return m_nodes; }
 
@@ -47,12 +51,18 @@ public:
     /// The in-place rename: the first 32 characters become the node's name. Refused
     /// for a text that a node file cannot hold.
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QStringList mimeTypes() const override;
+    Qt::DropActions supportedDragActions() const override;
+    /// The start of a drag out of the list: the drag manager takes up the rows'
+    /// nodes and this list's container; the data only names the kind of drag.
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
 signals:
     /// A node took a new name in place; the other windows are to follow.
     void nodeRenamed(TAddrNode *node);
 
 private:
+    TAddrNodeContainer *m_container = nullptr;
     std::vector<TAddrNode *> m_nodes;
     ListViewStyle m_style = ListViewStyle::Icons;
     const ImageList *m_icons = nullptr;

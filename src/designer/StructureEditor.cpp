@@ -37,7 +37,7 @@ QString quotedNames(const QStringList &names)
 
 } // namespace
 
-StructureEditor::StructureEditor(TNodesClasses &classes, DesignerWindows &windows, InnerProgress *progress,
+StructureEditor::StructureEditor(TNodesClasses &classes, DesignerWindows &windows, Progress *progress,
                                  EventPump *pump)
     : m_classes(classes), m_windows(windows), m_progress(progress), m_pump(pump)
 {
@@ -52,7 +52,7 @@ std::vector<TAddrNode *> StructureEditor::AddNodes(const TNodeTypeData &type, TA
         return added;
     const bool rebuild = AddNodeRules::changesTree(type);
     try {
-        EditingRun run(m_windows, m_progress, m_pump, InnerProgress::AddNodes, int(addresses.size()));
+        EditingRun run(m_windows, m_progress, m_pump, InnerOperation::AddNodes, int(addresses.size()));
         for (int address : addresses) {
             const QString nodeName = NodeName::fit(name + u' ' + QString::number(address));
             TAddrNode *node = type.CreateNode(quint8(address), target->Owner(), nodeName, target->GetNodeList());
@@ -75,7 +75,7 @@ void StructureEditor::RemoveNodes(TAddrNodeContainer *container, const std::vect
 {
     if (!container)
         return;
-    EditingRun run(m_windows, m_progress, m_pump, InnerProgress::RemoveNodes, int(nodes.size()));
+    EditingRun run(m_windows, m_progress, m_pump, InnerOperation::RemoveNodes, int(nodes.size()));
     std::vector<TAddrNode *> removed;
     bool rebuild = false;
     for (TAddrNode *node : nodes) {
@@ -108,7 +108,7 @@ void StructureEditor::RenameNodes(const std::vector<TAddrNode *> &nodes, const Q
 {
     bool rebuild = false;
     {
-        EditingRun run(m_windows, m_progress, m_pump, InnerProgress::RenameNodes, int(nodes.size()));
+        EditingRun run(m_windows, m_progress, m_pump, InnerOperation::RenameNodes, int(nodes.size()));
         qint64 counter = first;
         for (TAddrNode *node : nodes) {
             run.step();
@@ -124,7 +124,7 @@ void StructureEditor::RenameNodes(const std::vector<TAddrNode *> &nodes, const Q
 void StructureEditor::SetZones(const std::vector<TAddrNode *> &nodes, quint8 zone)
 {
     {
-        EditingRun run(m_windows, m_progress, m_pump, InnerProgress::AssignZone, int(nodes.size()));
+        EditingRun run(m_windows, m_progress, m_pump, InnerOperation::AssignZone, int(nodes.size()));
         for (TAddrNode *node : nodes) {
             run.step();
             if (node->HasZone())
@@ -143,7 +143,7 @@ void StructureEditor::ChangeAddress(TAddrNode *node, quint8 address)
 void StructureEditor::AutoAddressing(const AddressingPlan &plan)
 {
     {
-        EditingRun run(m_windows, m_progress, m_pump, InnerProgress::AddressNodes, int(plan.lists.size()));
+        EditingRun run(m_windows, m_progress, m_pump, InnerOperation::AddressNodes, int(plan.lists.size()));
         for (TAddrNodeContainer *list : plan.lists) {
             run.step();
             list->AutoAddress();
@@ -199,7 +199,7 @@ StructureEditor::Outcome StructureEditor::ExecutePaste(TNodesBuffer &buffer, TAd
     bool rebuild = false;
     QStringList failed;
     {
-        EditingRun run(m_windows, m_progress, m_pump, move ? InnerProgress::MoveNodes : InnerProgress::CopyNodes,
+        EditingRun run(m_windows, m_progress, m_pump, move ? InnerOperation::MoveNodes : InnerOperation::CopyNodes,
                        int(nodes.size()));
         for (TAddrNode *node : nodes) {
             const bool done = move ? MoveNodeTree(node, target, before) : CopyNodeTree(node, target, before);

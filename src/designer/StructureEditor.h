@@ -6,8 +6,6 @@
 // main window's refresh fan-out. The window asks the user; this class changes the
 // model and says what the user is to be told.
 
-#include "model/InnerProgress.h"
-
 #include <QList>
 #include <QString>
 
@@ -15,6 +13,7 @@
 
 class DesignerWindows;
 class EventPump;
+class Progress;
 class TAddrNode;
 class TAddrNodeContainer;
 class TNodeTypeData;
@@ -35,7 +34,7 @@ public:
         bool changed = false;
     };
 
-    StructureEditor(TNodesClasses &classes, DesignerWindows &windows, InnerProgress *progress = nullptr,
+    StructureEditor(TNodesClasses &classes, DesignerWindows &windows, Progress *progress = nullptr,
                     EventPump *pump = nullptr);
 
     /// New components of the template in the target before `before` (at the end when
@@ -77,6 +76,6 @@ public:
 private:
     TNodesClasses &m_classes;
     DesignerWindows &m_windows;
-    InnerProgress *m_progress;
+    Progress *m_progress;
     EventPump *m_pump;
 };

@@ -151,11 +151,6 @@ void RecordingWindows::setWindowsEnabled(bool on)
     enabled = on;
 }
 
-void RecordingProgress::start(Operation operation, int maximum)
-{
-    calls.append(QStringLiteral("start %1 %2").arg(int(operation)).arg(maximum));
-}
-
 void DesignerTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
@@ -241,6 +236,14 @@ QStringList DesignerTest::namesOf(const TAddrNodeContainer &list)
     for (const TAddrNode *node : list)
         names.append(node->Name());
     return names;
+}
+
+QStringList DesignerTest::stages() const
+{
+    QStringList texts;
+    for (const RecordingProgress::Stage &stage : m_progress.stages)
+        texts.append(stage.caption + u' ' + QString::number(stage.maximum));
+    return texts;
 }
 
 QStringList DesignerTest::filesBeside(const TAddrNode *node)

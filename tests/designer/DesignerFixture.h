@@ -16,7 +16,7 @@
 #include "designer/DesignerWindows.h"
 #include "designer/TDragManager.h"
 #include "designer/TNodesBuffer.h"
-#include "model/InnerProgress.h"
+#include "support/RecordingProgress.h"
 #include "model/TNetwork.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
@@ -25,7 +25,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -47,18 +47,6 @@ public:
     std::function<void()> onStructureRefresh;
 };
 
-/// Records the inner progress: "start <operation> <maximum>", "step", "finish".
-class RecordingProgress : public InnerProgress
-{
-public:
-    void start(Operation operation, int maximum) override;
-    void step() override { calls.append(QStringLiteral("step")); }
-    void setPosition(int, const QString &) override {}
-    void finish() override { calls.append(QStringLiteral("finish")); }
-
-    QStringList calls;
-};
-
 class DesignerTest : public ::testing::Test
 {
 protected:
@@ -78,6 +66,8 @@ protected:
     static QStringList namesOf(const TAddrNodeContainer &list);
     /// Plain file names of the folder that holds the node's file.
     static QStringList filesBeside(const TAddrNode *node);
+    /// The progress stages begun so far: caption, a blank, maximum.
+    QStringList stages() const;
 
     QTemporaryDir m_dir;
     TNodesClasses m_classes;

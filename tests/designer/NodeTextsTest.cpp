@@ -1,8 +1,13 @@
 #include "DesignerFixture.h"
 
+#include "designer/DragMime.h"
 #include "designer/NodeListModel.h"
 #include "designer/NodeTexts.h"
 #include "platform/IniDocument.h"
+
+#include <QMimeData>
+
+#include <memory>
 
 class NodeTextsTest : public DesignerTest
 {
@@ -138,4 +143,22 @@ TEST_F(NodeTextsTest, InPlaceRename_RefusesCharactersANodeFileCannotHold)
     list.fill(bus->Children(), {});
     EXPECT_FALSE(list.setData(list.index(0, 0), QStringLiteral("Дым \u2603"), Qt::EditRole));
     EXPECT_EQ(fileName(smoke), QStringLiteral("Дым 5"));
+}
+
+TEST_F(NodeTextsTest, ListModel_DragStartTakesUpTheRowsNodesTopToBottom)
+{
+    NodeListModel list;
+    list.fill(bus->Children(), {});
+    DragManager->Buffer->Add(bus); // left from an earlier drag
+
+    const std::unique_ptr<QMimeData> data(
+        list.mimeData({list.index(2, 0), list.index(0, 3), list.index(0, 0)}));
+
+    EXPECT_EQ(DragMime::sourceOf(data.get()), DragSource::StructureList);
+    EXPECT_EQ(std::vector<TAddrNode *>(DragManager->Buffer->begin(), DragManager->Buffer->end()),
+              (std::vector<TAddrNode *>{smoke, output}));
+    EXPECT_EQ(DragManager->Buffer->SourceContainer, bus->Children());
+    // The tool tip is drawn as the text it is, whatever the name holds.
+    smoke->SetName(QStringLiteral("<b>Дым</b>"));
+    EXPECT_TRUE(list.data(list.index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("&lt;b&gt;Дым")));
 }

@@ -1,7 +1,7 @@
 #include "designer/ListViewStyle.h"
 #include "designer/StructureCommandState.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

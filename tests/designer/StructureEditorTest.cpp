@@ -68,7 +68,9 @@ TEST_F(StructureEditorTest, AddNodes_TakeTheAddressesInOrderAndNameByThem)
     EXPECT_EQ(addressesOf(*bus1->Children()), (QList<int>{9, 10, 1, 2, 3, 4}));
     EXPECT_EQ(fileName(added[1]), QStringLiteral("Ручной 10"));
     EXPECT_EQ(fileValue(added[1], QStringLiteral("3000sub8")), QStringLiteral("10"));
-    EXPECT_EQ(m_progress.calls, (QStringList{QStringLiteral("start 0 4"), "step", "step", "step", "step", "finish"}));
+    EXPECT_EQ(stages(), QStringList{"Добавление элементов... 4"});
+    EXPECT_EQ(m_progress.steps, 4);
+    EXPECT_EQ(m_progress.ends, 1);
     EXPECT_EQ(m_windows.calls, (QStringList{"disable", "enable", "structure refill"}));
     EXPECT_TRUE(m_windows.enabled);
 }
@@ -105,7 +107,7 @@ TEST_F(StructureEditorTest, AddNodes_FailureHalfWayLeavesNoProgressOpen)
     // The controller's folder has gone: no node file can be written there.
     ASSERT_TRUE(DeleteDirectoryTree(QFileInfo(controller->FileName()).absolutePath()));
     EXPECT_ANY_THROW(editor.AddNodes(*type(2, 1), bus1->Children(), nullptr, QStringLiteral("Д"), {1, 2}));
-    EXPECT_EQ(m_progress.calls.last(), QStringLiteral("finish"));
+    EXPECT_EQ(m_progress.ends, 1);
     EXPECT_TRUE(m_windows.enabled);
 }
 
@@ -142,7 +144,9 @@ TEST_F(StructureEditorTest, RemoveNodes_TakesSubtreeFilesPlansAndBufferedReferen
     EXPECT_EQ(plan->First()->Node, d2);
     EXPECT_TRUE(CopyPasteBuffer->IsEmpty());
     EXPECT_EQ(m_windows.calls, (QStringList{"disable", "structure rebuild", "plans rebuild", "enable"}));
-    EXPECT_EQ(m_progress.calls, (QStringList{"start 2 1", "step", "finish"}));
+    EXPECT_EQ(stages(), QStringList{"Удаление элементов... 1"});
+    EXPECT_EQ(m_progress.steps, 1);
+    EXPECT_EQ(m_progress.ends, 1);
 }
 
 TEST_F(StructureEditorTest, RemoveNodes_DevicesRefillOnly)
@@ -168,7 +172,7 @@ TEST_F(StructureEditorTest, RenameNodes_ByTemplateWithCounterInSelectionOrder)
     EXPECT_EQ(m_windows.calls,
               (QStringList{"disable", "caption Дымовой-5", "caption Ручной-15", "caption Блок <ввода>-25", "enable",
                            "structure refill"}));
-    EXPECT_EQ(m_progress.calls.first(), QStringLiteral("start 7 3"));
+    EXPECT_EQ(stages(), QStringList{"Переименование элементов... 3"});
 
     editor.RenameNodes({bus2}, QStringLiteral("\\i!"), 0, 1);
     EXPECT_EQ(m_windows.calls.last(), QStringLiteral("structure rebuild"));
@@ -185,7 +189,7 @@ TEST_F(StructureEditorTest, SetZones_EachNodeAtMostItsOwnHighestZone)
     EXPECT_EQ(fileValue(smoke, QStringLiteral("3003sub3")), QStringLiteral("12"));
     EXPECT_EQ(fileValue(manual, QStringLiteral("3003sub1")), QStringLiteral("8"));
     EXPECT_FALSE(output->HasZone());
-    EXPECT_EQ(m_progress.calls.first(), QStringLiteral("start 6 3"));
+    EXPECT_EQ(stages(), QStringList{"Назначение зоны... 3"});
 
     editor.SetZones({smoke, manual}, 0);
     EXPECT_EQ(smoke->GetZonesText(), QStringLiteral("нет, нет"));
@@ -208,8 +212,8 @@ TEST_F(StructureEditorTest, ChangeAddressAndAutoAddressing_WriteTheFiles)
     EXPECT_EQ(addressesOf(*bus1->Children()), (QList<int>{1, 2}));
     EXPECT_EQ(fileValue(b, QStringLiteral("3000sub8")), QStringLiteral("2"));
     EXPECT_EQ(c->Address(), 1);
-    EXPECT_EQ(m_progress.calls.mid(m_progress.calls.size() - 4),
-              (QStringList{"start 10 2", "step", "step", "finish"}));
+    EXPECT_EQ(stages(), QStringList{"Адресация элементов... 2"});
+    EXPECT_EQ(m_progress.steps, 2);
     EXPECT_EQ(m_windows.calls.mid(m_windows.calls.size() - 2), (QStringList{"structure refill", "plans refill"}));
 }
 
@@ -243,7 +247,7 @@ TEST_F(StructureEditorTest, PasteCopy_RepeatsUntilTheTemplatesLimit)
     EXPECT_EQ(addressesOf(*bus2->Children()), (QList<int>{1, 2, 1, 2}));
     EXPECT_EQ(fileName(bus2->Children()->Last()), QStringLiteral("Д2"));
     EXPECT_NE(bus2->Children()->Last()->FileName(), d2->FileName());
-    EXPECT_TRUE(m_progress.calls.contains(QStringLiteral("start 9 2")));
+    EXPECT_EQ(stages(), (QStringList{"Копирование элементов... 2", "Копирование элементов... 2"}));
 
     // The detector template allows 4 under one bus unit.
     const auto refused = editor.PasteNodes(nullptr, bus2->Children(), nullptr, *CopyPasteBuffer);
@@ -273,7 +277,7 @@ TEST_F(StructureEditorTest, PasteCut_MovesBusUnitsWithTheirFilesToAnotherControl
     EXPECT_TRUE(CopyPasteBuffer->IsEmpty());
     EXPECT_EQ(CopyPasteBuffer->Mode, TNodesBuffer::ModeEmpty);
     EXPECT_EQ(m_windows.calls.last(), QStringLiteral("structure rebuild"));
-    EXPECT_TRUE(m_progress.calls.contains(QStringLiteral("start 1 2")));
+    EXPECT_EQ(stages(), QStringList{"Перемещение элементов... 2"});
 }
 
 TEST_F(StructureEditorTest, PasteCut_WithinItsOwnListReordersWithoutLimits)
@@ -335,7 +339,7 @@ TEST_F(StructureEditorTest, Paste_RefusedAcrossLevelsAndLeavesTheBuffer)
         EXPECT_EQ(CopyPasteBuffer->Mode, TNodesBuffer::ModeCut);
         EXPECT_EQ(d1->Parent(), bus1);
     }
-    EXPECT_TRUE(m_progress.calls.isEmpty());
+    EXPECT_TRUE(m_progress.stages.empty());
 
     CopyPasteBuffer->Clear();
     EXPECT_FALSE(editor.PasteNodes(nullptr, bus2->Children(), nullptr, *CopyPasteBuffer).changed);
