@@ -5,18 +5,13 @@
 #include "designer/NodeListModel.h"
 #include "designer/NodeTexts.h"
 #include "designer/StructureTreeModel.h"
-#include "model/FileHelpers.h"
 #include "model/TNetwork.h"
 #include "model/TNodeClassTypes.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
-#include "platform/Paths.h"
+#include "support/TemplateSetFolder.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -27,28 +22,12 @@ constexpr int kControllers = 10;
 constexpr int kBusUnits = 15;
 constexpr int kLoopDevices = 255;
 
-/// A working folder with the test template set and a network built in it.
+/// The test template set and a network built from it.
 class Project
 {
 public:
-    Project()
-    {
-        Paths::setExecutableFolder(m_dir.path());
-        setTimeStampClock({[this] { return m_now = m_now.addMSecs(1); }, [] {}});
-        const QString templates = Paths::workingFolder() + QStringLiteral("Templates/");
-        QDir().mkpath(templates);
-        const QDir source(QStringLiteral(TEMPLATE_SET_DIR));
-        for (const QString &name : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(name), templates + name);
-        classes.LoadTemplates();
-    }
-
-    ~Project()
-    {
-        network.Clear();
-        resetTimeStampClock();
-        Paths::setExecutableFolder({});
-    }
+    Project() { classes.LoadTemplates(); }
+    ~Project() { network.Clear(); }
 
     TParentAddrNode *add(int classPosition, quint8 address, TParentAddrNode *parent, TAddrNodeContainer *list)
     {
@@ -76,12 +55,9 @@ public:
         }
     }
 
+    TemplateSetFolder folder;
     TNodesClasses classes;
     TNetwork network;
-
-private:
-    QTemporaryDir m_dir;
-    QDateTime m_now{QDate(2026, 12, 13), QTime(10, 0)};
 };
 
 /// Everything a view asks of a filled list: each row's four captions and its tool tip.
@@ -148,14 +124,3 @@ void BM_RebuildTree10Controllers(benchmark::State &state)
 BENCHMARK(BM_RebuildTree10Controllers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

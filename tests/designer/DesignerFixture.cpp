@@ -2,6 +2,7 @@
 
 #include "model/FileHelpers.h"
 #include "model/TNodeClassTypes.h"
+#include "model/TPlan.h"
 #include "platform/Cp1251Codec.h"
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -236,6 +238,22 @@ QStringList DesignerTest::namesOf(const TAddrNodeContainer &list)
     for (const TAddrNode *node : list)
         names.append(node->Name());
     return names;
+}
+
+TPlan *DesignerTest::addPlan(const std::vector<TAddrNode *> &placed)
+{
+    const QString picture = m_dir.filePath(QStringLiteral("floor.bmp"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    EXPECT_TRUE(image.save(picture, "BMP"));
+    TPlan *plan = TPlan::Create(QStringLiteral("Этаж"), picture, {});
+    PlansList->Add(plan);
+    int offset = 0;
+    for (TAddrNode *node : placed) {
+        ++offset;
+        plan->Add(new TPlanObject(node, {offset, offset}));
+    }
+    return plan;
 }
 
 QStringList DesignerTest::stages() const

@@ -33,6 +33,8 @@
 #include <memory>
 
 /// Records what the editing told the windows, one text per call.
+class TPlan;
+
 class RecordingWindows : public DesignerWindows
 {
 public:
@@ -66,6 +68,8 @@ protected:
     static QStringList namesOf(const TAddrNodeContainer &list);
     /// Plain file names of the folder that holds the node's file.
     static QStringList filesBeside(const TAddrNode *node);
+    /// A plan of the plan list with the nodes placed on it, in that order.
+    TPlan *addPlan(const std::vector<TAddrNode *> &placed);
     /// The progress stages begun so far: caption, a blank, maximum.
     QStringList stages() const;
 

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 
 namespace {
 
@@ -117,15 +116,7 @@ TEST_F(StructureEditorTest, RemoveNodes_TakesSubtreeFilesPlansAndBufferedReferen
 {
     TAddrNode *d1 = addDetector(bus1, 1, QStringLiteral("Д1"));
     TAddrNode *d2 = addDetector(bus2, 1, QStringLiteral("Д2"));
-    const QString picture = m_dir.filePath(QStringLiteral("floor.bmp"));
-    QImage image(10, 10, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    ASSERT_TRUE(image.save(picture, "BMP"));
-    TPlan *plan = TPlan::Create(QStringLiteral("Этаж"), picture, {});
-    PlansList->Add(plan);
-    plan->Add(new TPlanObject(bus1, {1, 1}));
-    plan->Add(new TPlanObject(d1, {2, 2}));
-    plan->Add(new TPlanObject(d2, {3, 3}));
+    TPlan *plan = addPlan({bus1, d1, d2});
     fill(*CopyPasteBuffer, TNodesBuffer::ModeCopy, bus1->Children(), {d1});
     const QString busFile = bus1->FileName();
     const QString detectorFile = d1->FileName();

@@ -4,7 +4,6 @@
 #include "model/TPlan.h"
 #include "platform/Paths.h"
 
-#include <QImage>
 
 class TNodesBufferTest : public DesignerTest
 {
@@ -84,15 +83,7 @@ TEST_F(TNodesBufferTest, ForgetSubtree_EmptiesTheBufferWhenItsSourceGoes)
 
 TEST_F(TNodesBufferTest, NodeReferences_ForgetReachesClipboardDragBufferAndPlans)
 {
-    const QString picture = m_dir.filePath(QStringLiteral("floor.bmp"));
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    ASSERT_TRUE(image.save(picture, "BMP"));
-    TPlan *plan = TPlan::Create(QStringLiteral("Этаж"), picture, {});
-    PlansList->Add(plan);
-    plan->Add(new TPlanObject(bus1, {1, 1}));
-    plan->Add(new TPlanObject(d1, {2, 2}));
-    plan->Add(new TPlanObject(d3, {3, 3}));
+    TPlan *plan = addPlan({bus1, d1, d3});
     CopyPasteBuffer->Mode = TNodesBuffer::ModeCopy;
     CopyPasteBuffer->SourceContainer = bus1->Children();
     CopyPasteBuffer->Add(d1);
