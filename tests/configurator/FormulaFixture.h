@@ -99,6 +99,7 @@ public:
     TDictionary &dictionary() { return m_dictionary; }
     TArgTable &table() { return m_dictionary.ArgTable; }
     ArgumentCodec &codec() { return m_codec; }
+    ArgumentQueries &queries() { return m_queries; }
     FormulaCompiler &compiler() { return m_compiler; }
 
 private:
