@@ -470,3 +470,12 @@ TEST_F(StructureWindow, HoverOverATreeNode_OpensItsListWhileDragging)
     EXPECT_FALSE(move.isAccepted());
     EXPECT_TRUE(waitFor([this] { return window->GetCurrentContainer() == bus1->Children(); }));
 }
+
+TEST_F(StructureWindow, Close_RefusedWhileACommandWorksOnNodes)
+{
+    window->setEnabled(false);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    window->setEnabled(true);
+    EXPECT_TRUE(window->close());
+}

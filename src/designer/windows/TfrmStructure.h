@@ -89,6 +89,9 @@ public:
     void pumDataContextPopup();
 
 protected:
+    /// Not while a command works on nodes: every designer window is disabled then, and
+    /// this one may be the one running it.
+    bool canClose() override { return isEnabled(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
 
