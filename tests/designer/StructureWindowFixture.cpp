@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QTreeView>
 
 void StructureWindowTest::SetUp()
@@ -96,26 +95,6 @@ void StructureWindowTest::select(TfrmStructure *window, const std::vector<TAddrN
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
-}
-
-void StructureWindowTest::whenShown(QDialog *dialog, std::function<void()> answer, bool accept)
-{
-    // The dialog may open only after deferred work (a drop's consequences) has run.
-    auto *poll = new QTimer(dialog);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, answer, accept] {
-        if (!dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (answer)
-            answer();
-        if (accept)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-    poll->start();
 }
 
 void StructureWindowTest::dropAt(QWidget *target, const QPoint &point, const QMimeData *data)

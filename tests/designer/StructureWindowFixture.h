@@ -1,8 +1,8 @@
 #pragma once
 // A designer with a new project of the shipped template set, its main window and
-// the structure dialogs, for driving structure
-// windows and the components box offscreen. Modal dialogs are answered by
-// `whenShown`, message boxes by the recording dialog service.
+// the structure dialogs, for driving structure windows and the components box
+// offscreen. Modal dialogs are answered through ModalDialogs.h, message boxes by
+// the recording dialog service.
 
 #include "DesignerFolder.h"
 
@@ -41,9 +41,6 @@ protected:
     /// Focuses the tree node whose container is that one (its first node in tree order).
     static void focus(TfrmStructure *window, const TAddrNodeContainer *container, const QString &filter = {});
     static void select(TfrmStructure *window, const std::vector<TAddrNode *> &nodes);
-    /// Runs `answer` on the dialog once it is shown modally, then closes it with OK
-    /// (or with Cancel when `accept` is false).
-    static void whenShown(QDialog *dialog, std::function<void()> answer = {}, bool accept = true);
     /// A drag that enters the widget at that point, moves there and drops its data;
     /// then the drop's deferred consequences run.
     static void dropAt(QWidget *target, const QPoint &point, const QMimeData *data);

@@ -1,5 +1,6 @@
 // Structure windows driven offscreen through their commands, dialogs and drops,
 // with every change checked in the node files.
+#include "ModalDialogs.h"
 #include "StructureWindowFixture.h"
 
 #include "controls/TWinSpinEdit.h"
@@ -125,10 +126,11 @@ TEST_F(StructureWindow, AddNodes_FromThePaletteOntoTheListWithTheDialog)
 {
     focus(window, bus2->Children(), QStringLiteral("TDetector"));
     const std::unique_ptr<QMimeData> data(DragMime::forTemplate(*type(2, QStringLiteral("ИПД"))));
-    whenShown(m_dialogs->frmAddNode, [this] {
-        m_dialogs->frmAddNode->wseNumber->SetValue(3);
-        m_dialogs->frmAddNode->edtName->setText(QStringLiteral("Дым"));
-        m_dialogs->frmAddNode->address->cbxAddress->setCurrentIndex(4); // address 5
+    whenShown<TfrmAddNode>([](TfrmAddNode *dialog) {
+        dialog->wseNumber->SetValue(3);
+        dialog->edtName->setText(QStringLiteral("Дым"));
+        dialog->address->cbxAddress->setCurrentIndex(4); // address 5
+        dialog->btnAdd->click();
     });
 
     dropOn(window, emptySpot(window), data.get());
@@ -155,7 +157,7 @@ TEST_F(StructureWindow, AddNodes_RefusedAtTheWrongLevel)
 TEST_F(StructureWindow, AddNodes_FromThePaletteOntoTheTreesNetworkNode)
 {
     const std::unique_ptr<QMimeData> data(DragMime::forTemplate(*type(0, QStringLiteral("АСКПТ"))));
-    whenShown(m_dialogs->frmAddNode);
+    whenShown<TfrmAddNode>([](TfrmAddNode *dialog) { dialog->btnAdd->click(); });
     dropAt(window->structureTree()->viewport(), treePoint(window, 0), data.get());
 
     ASSERT_EQ(network().Count(), 2);
@@ -206,10 +208,11 @@ TEST_F(StructureWindow, Rename_SeveralByTheTemplate)
 {
     focus(window, bus1->Children());
     select(window, {d3, d1});
-    whenShown(m_dialogs->frmGroupRename, [this] {
-        m_dialogs->frmGroupRename->edtTemplate->setText(QStringLiteral("\\t-\\c"));
-        m_dialogs->frmGroupRename->wseBegin->SetValue(5);
-        m_dialogs->frmGroupRename->wseStep->SetValue(10);
+    whenShown<TfrmGroupRename>([](TfrmGroupRename *dialog) {
+        dialog->edtTemplate->setText(QStringLiteral("\\t-\\c"));
+        dialog->wseBegin->SetValue(5);
+        dialog->wseStep->SetValue(10);
+        dialog->btnOk->click();
     });
     window->action(C::RenameNode)->trigger();
 
@@ -235,9 +238,10 @@ TEST_F(StructureWindow, Zone_EachSelectedNodeUpToItsOwnHighest)
 {
     focus(window, bus1->Children());
     select(window, {d1, d2});
-    whenShown(m_dialogs->frmGroup, [this] {
-        EXPECT_EQ(m_dialogs->frmGroup->wseGroup->MaxValue(), d1->ZoneLimit());
-        m_dialogs->frmGroup->wseGroup->SetValue(7);
+    whenShown<TfrmGroup>([this](TfrmGroup *dialog) {
+        EXPECT_EQ(dialog->wseGroup->MaxValue(), d1->ZoneLimit());
+        dialog->wseGroup->SetValue(7);
+        dialog->btnOk->click();
     });
     window->action(C::Group)->trigger();
 
@@ -258,10 +262,10 @@ TEST_F(StructureWindow, ChangeAddress_OffersFreeAddressesOfTheNodesRange)
 {
     focus(window, bus1->Children());
     select(window, {d2});
-    whenShown(m_dialogs->frmChangeAddress, [this] {
-        const QList<int> &offered = m_dialogs->frmChangeAddress->address->offered();
-        EXPECT_EQ(offered.mid(0, 2), (QList<int>{4, 5}));
-        m_dialogs->frmChangeAddress->address->cbxAddress->setCurrentIndex(1);
+    whenShown<TfrmChangeAddress>([](TfrmChangeAddress *dialog) {
+        EXPECT_EQ(dialog->address->offered().mid(0, 2), (QList<int>{4, 5}));
+        dialog->address->cbxAddress->setCurrentIndex(1);
+        dialog->btnOk->click();
     });
     window->action(C::ChangeAddress)->trigger();
 

@@ -1,4 +1,5 @@
 // The components box: its buttons, their pressed state and hint, and its options.
+#include "ModalDialogs.h"
 #include "StructureWindowFixture.h"
 
 #include "designer/DragMime.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -79,7 +81,7 @@ TEST_F(ComponentsBox, DropOnAList_RaisesTheButtonsButOnTheTreeNot)
 
     // Onto the tree's controller node: the add dialog, cancelled.
     const std::unique_ptr<QMimeData> data(DragMime::forTemplate(*TfrmComponentsBox::templateOf(busButton)));
-    whenShown(m_dialogs->frmAddNode, {}, false);
+    whenShown<TfrmAddNode>([](TfrmAddNode *dialog) { dialog->btnCancel->click(); });
     dropAt(window->structureTree()->viewport(), treePoint(window, 1), data.get());
     EXPECT_TRUE(busButton->isChecked());
     EXPECT_TRUE(controller->Children()->IsEmpty());
