@@ -135,7 +135,10 @@ bool TNetwork::LoadStructure(const QString &directory)
         return false;
     try {
         const QString folderPath = NodeFiles::directoryPath(directory);
-        const IniDocument structure = IniDocument::fromFile(folderPath + QStringLiteral("structure.ini"));
+        const Result<IniDocument> read = IniDocument::fromFile(folderPath + QStringLiteral("structure.ini"));
+        if (!read)
+            return false;
+        const IniDocument &structure = *read;
         TAddrNode *controller =
             nodeFromStructure(folderPath, structure.readString(kControllerSection, kControllerSection), nullptr, this);
         if (!controller)

@@ -197,7 +197,12 @@ bool TProject::loadContents()
             m_lastError = QStringLiteral("в проекте нет файла project.ini");
             return false;
         }
-        const IniDocument contents = IniDocument::fromFile(projectIniPath());
+        const Result<IniDocument> read = IniDocument::fromFile(projectIniPath());
+        if (!read) {
+            m_lastError = read.errorText();
+            return false;
+        }
+        const IniDocument &contents = *read;
         m_network.setName(contents.readString(kNetwork, QStringLiteral("Name")));
 
         // A controller that loads only in part stays with the nodes that loaded.

@@ -19,6 +19,7 @@
 #include "model/TPlanObject.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
+#include "UnreadableFiles.h"
 #include "ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -428,6 +429,25 @@ TEST_F(TProjectTest, BrokenProjectFiles_FailAndCloseEverything)
         EXPECT_EQ(QDir(exe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), exeBefore);
         EXPECT_EQ(progress.started.size(), size_t(progress.finished));
     }
+}
+
+// An unreadable project.ini was read as an empty one: the project opened empty, and the
+// next save wrote that empty project over the user's file.
+TEST_F(TProjectTest, UnreadableProjectIni_LoadFails)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("p.zip"));
+    UnreadableFiles::makeUnreadable(working() + "project.ini", exe.path());
+    UnreadableFiles unprivileged;
+    if (!unprivileged.active())
+        GTEST_SKIP() << "this thread reads files of mode 000 (root without the right to change identity)";
+
+    EXPECT_FALSE(project->Load(100));
+
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_TRUE(project->lastError().startsWith(QStringLiteral("Ошибка чтения файла ") + working() + "project.ini"))
+        << project->lastError().toStdString();
 }
 
 // The password typed for a project that then failed to load must not stay with the
