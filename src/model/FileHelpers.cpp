@@ -2,11 +2,13 @@
 
 #include "platform/JpegDecoder.h"
 #include "platform/Paths.h"
+#include "platform/PictureLimits.h"
 #include "platform/SystemError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QThread>
 
 #include <cerrno>
@@ -101,7 +103,10 @@ bool LoadPictureFile(const QString &fileName, QImage &bitmap)
                 loaded = decoded.value();
         }
     } else if (bmp) {
-        loaded.load(fileName, "BMP");
+        QImageReader reader(fileName, "BMP");
+        const QSize declared = reader.size();
+        if (PictureLimits::fits(declared.width(), declared.height()))
+            reader.read(&loaded);
     }
     // Windows metafiles: no library on this platform draws them, so they do not load.
     bitmap = loaded;
