@@ -1,5 +1,6 @@
 #include "model/FileHelpers.h"
 
+#include "platform/FolderTree.h"
 #include "platform/JpegDecoder.h"
 #include "platform/Paths.h"
 #include "platform/PictureLimits.h"
@@ -47,24 +48,8 @@ void resetTimeStampClock()
 
 bool DeleteDirectoryTree(const QString &directory)
 {
-    if (!Paths::directoryExists(directory))
-        return false;
-    QDir dir(directory);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.filePath();
-        if (entry.isDir() && !entry.isSymLink()) {
-            Paths::clearAttributes(path);
-            DeleteDirectoryTree(path);
-        } else {
-            Paths::clearAttributes(path);
-            QFile::remove(path);
-        }
-    }
-    Paths::clearAttributes(directory);
-    QDir().rmdir(directory);
-    return true;
+    // Folder by folder: a tree nested deeper than one path can reach still goes.
+    return FolderTree::remove(directory);
 }
 
 bool EnsureDirectory(const QString &directory)

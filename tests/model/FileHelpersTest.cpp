@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "ZipTestTools.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -132,6 +133,23 @@ TEST(DeleteDirectoryTree, RemovesHiddenReadOnlyEntriesAndNestedFolders)
     EXPECT_TRUE(DeleteDirectoryTree(root + "/"));
     EXPECT_FALSE(QFileInfo::exists(root));
     EXPECT_FALSE(DeleteDirectoryTree(root + "/"));
+}
+
+// Extraction could make a tree deeper than one path reaches; deleting by paths left it,
+// so the working folder could never be deleted again.
+TEST(DeleteDirectoryTree, TreeDeeperThanAPathReaches_IsRemoved_LinksAreNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tmpprjct");
+    ASSERT_TRUE(QDir().mkpath(root + "/Plans"));
+    ZipTestTools::makeTreeBeyondThePathLimit(root + "/Plans");
+    writeFile(dir.filePath("keep"), "keep");
+    ASSERT_TRUE(QFile::link(dir.path(), root + "/link"));
+
+    EXPECT_TRUE(DeleteDirectoryTree(root + "/"));
+
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("keep")));
 }
 
 TEST(EnsureDirectory, ExistingNewAndMissingParent)

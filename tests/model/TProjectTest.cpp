@@ -494,6 +494,38 @@ TEST_F(TProjectTest, FailedSave_LeavesThePreviousFileUnchanged)
     EXPECT_EQ(progress.started.size(), size_t(progress.finished));
 }
 
+// An entry nested deeper than one path reaches was unpacked folder by folder: then the
+// working folder could not be deleted, the next New started on the left-over and every
+// later save failed.
+TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWorks)
+{
+    project->New();
+    buildProject();
+    const QString good = outside.filePath("good.zip");
+    project->Save(good);
+    project->Close();
+    const QString copy = outside.filePath("copy");
+    ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), good.toStdString()}), 0);
+    std::vector<RawEntry> entries;
+    for (const auto &[name, content] : treeContents(copy))
+        if (!name.endsWith(u'/'))
+            entries.push_back({name.toStdString(), content});
+    entries.push_back({"Plans/" + pathBeyondTheLimit(), "x"});
+    const QString file = outside.filePath("deep.zip");
+    makeArchive(file, entries);
+
+    EXPECT_FALSE(project->Open(file));
+
+    EXPECT_FALSE(QFileInfo::exists(working()));
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("слишком длинный путь"))) << dialogs->shown[0].text.toStdString();
+    project->New();
+    buildProject();
+    EXPECT_NO_THROW(project->Save(outside.filePath("next.zip")));
+    project->Close();
+    EXPECT_FALSE(QFileInfo::exists(working()));
+}
+
 TEST_F(TProjectTest, ProjectFileInsideTheWorkingFolder_IsRefused)
 {
     project->New();

@@ -23,8 +23,9 @@ public:
     /// Writes the archive of `folder` to `archive` and returns the number of entries.
     /// The archive is complete in a temporary file beside `archive` before it takes
     /// that name in one step, so a failure (an unreadable file, a full disk, a stop)
-    /// leaves an existing `archive` as it was. Links and special files in the tree
-    /// fail the writing; an empty tree is refused.
+    /// leaves an existing `archive` as it was. The tree is read one folder at a time. Links,
+    /// special files and names too long to be unpacked again fail the writing; an
+    /// empty tree is refused.
     Result<int> packFolder(const QString &folder, const QString &archive);
 
 private:

@@ -18,6 +18,14 @@ QByteArray readFile(const QString &path);
 /// folders, with an empty content). Hidden entries included, links not followed.
 std::map<QString, QByteArray> treeContents(const QString &folder);
 
+/// A relative path longer than any path may be (PATH_MAX): nested folders of a
+/// hundred letters each, ending in the file "x".
+std::string pathBeyondTheLimit();
+
+/// Makes the folders of pathBeyondTheLimit() below `folder` one at a time, with the
+/// file "x" in the deepest.
+void makeTreeBeyondThePathLimit(const QString &folder);
+
 /// Runs a program with byte arguments (passwords may be Windows-1251) in `folder`,
 /// output discarded; returns its exit code, -1 when it could not run.
 int runTool(const QString &folder, const std::vector<std::string> &arguments);

@@ -1,4 +1,5 @@
 #include "ZipTestTools.h"
+#include "platform/FolderTree.h"
 #include "platform/zip/ZipWriter.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@ protected:
             writeFile(source + QStringLiteral("/System_1/%1.ini").arg(i), QByteArray(4000, char('a' + i % 26)));
         writeFile(archive, "the previous project file");
     }
+
+    // QTemporaryDir removes by paths, which do not reach a tree beyond the path limit.
+    void TearDown() override { FolderTree::remove(dir.path()); }
 
     QTemporaryDir dir;
     QString source, out, archive;
@@ -76,6 +80,11 @@ TEST_F(ZipWriterTest, RefusedTrees)
         {"link in the tree", [this] { QFile::link("/etc/passwd", source + "/System_1/link"); }, "ссылки"},
         {"empty tree", [this] { QDir(source).removeRecursively(); QDir().mkpath(source); }, "пуста"},
         {"missing tree", [this] { QDir(source).removeRecursively(); }, ""},
+        // it could never be unpacked again
+        {"nested deeper than a path reaches", [this] {
+             QDir().mkpath(source + "/Plans");
+             makeTreeBeyondThePathLimit(source + "/Plans");
+         }, "слишком длинный путь"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
