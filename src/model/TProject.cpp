@@ -15,6 +15,7 @@
 #include "model/TPlan.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
+#include "platform/zip/PartialArchive.h"
 #include "platform/zip/ZipExtractor.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -133,6 +134,8 @@ bool TProject::Open(const QString &fileName)
     if (liesInWorkingFolder(fileName))
         return refuse(QStringLiteral("файл проекта лежит в рабочей папке программы: ") + fileName);
     Close();
+    // What saves of this file killed half-way left beside it.
+    PartialArchive::removeStale(fileName);
 
     const QString folder = Paths::workingFolder();
     if (!EnsureDirectory(folder))

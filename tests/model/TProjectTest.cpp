@@ -526,6 +526,32 @@ TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWork
     EXPECT_FALSE(QFileInfo::exists(working()));
 }
 
+// Every save killed half-way left a partial archive beside the project file for good.
+TEST_F(TProjectTest, OpenRemovesWhatSavesKilledHalfWayLeftBesideTheFile)
+{
+    project->New();
+    buildProject();
+    const QString file = outside.filePath("p.zip");
+    project->Save(file);
+    const auto outsideBefore = QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(killedHalfWay(30, [&](const std::function<bool(int)> &report) {
+        progress.lastPosition = -1;
+        pump.onEvents = [&] {
+            if (progress.started.back() == InnerProgress::SaveProject)
+                report(progress.lastPosition);
+        };
+        project->Save(file);
+    }));
+    ASSERT_GT(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              outsideBefore.size());
+    project->Close();
+
+    ASSERT_TRUE(project->Open(file));
+
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), outsideBefore);
+}
+
 TEST_F(TProjectTest, ProjectFileInsideTheWorkingFolder_IsRefused)
 {
     project->New();

@@ -3,6 +3,7 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/FolderTree.h"
 #include "platform/zip/ConfinedFolder.h"
+#include "platform/zip/PartialArchive.h"
 #include "platform/zip/ZipEntryName.h"
 #include "platform/zip/ZipErrorText.h"
 
@@ -189,10 +190,14 @@ Result<int> ZipWriter::packFolder(const QString &folder, const QString &archiveP
     if (!tree.isOpen())
         return Result<int>::failure(tree.openError());
 
-    // libzip writes a temporary file beside the archive and renames it at the end;
-    // until then an existing archive stays untouched.
+    // The archive is complete in a folder of its own beside the file before it takes
+    // the file's name; what earlier writers killed half-way left there goes first.
+    PartialArchive::removeStale(archivePath);
+    PartialArchive partial(archivePath);
+    if (!partial.isOpen())
+        return Result<int>::failure(partial.openError());
     int errorCode = 0;
-    zip_t *archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
+    zip_t *archive = zip_open(QFile::encodeName(partial.workPath()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!archive)
         return Result<int>::failure(zipErrorText(errorCode), archivePath);
     auto fail = [&](const QString &where) {
@@ -230,5 +235,8 @@ Result<int> ZipWriter::packFolder(const QString &folder, const QString &archiveP
     zip_register_cancel_callback_with_state(archive, onCancel, nullptr, &progress);
     if (zip_close(archive) != 0)
         return fail(archivePath);
+    Result<void> committed = partial.commit();
+    if (!committed)
+        return committed.error();
     return int(lister.entries.size());
 }

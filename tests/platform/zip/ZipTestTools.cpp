@@ -83,6 +83,24 @@ void makeTreeBeyondThePathLimit(const QString &folder)
     ::close(file);
 }
 
+bool killedHalfWay(int percent, const std::function<void(const std::function<bool(int)> &progress)> &work)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        work([percent](int done) {
+            if (done >= percent)
+                ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 int runTool(const QString &folder, const std::vector<std::string> &arguments)
 {
     const pid_t child = ::fork();

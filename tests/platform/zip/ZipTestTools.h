@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ std::string pathBeyondTheLimit();
 /// Makes the folders of pathBeyondTheLimit() below `folder` one at a time, with the
 /// file "x" in the deepest.
 void makeTreeBeyondThePathLimit(const QString &folder);
+
+/// Runs `work` in a child process that is killed (SIGKILL) once the progress handler
+/// it is handed reports `percent` or more; true when the child died that way.
+bool killedHalfWay(int percent, const std::function<void(const std::function<bool(int)> &progress)> &work);
 
 /// Runs a program with byte arguments (passwords may be Windows-1251) in `folder`,
 /// output discarded; returns its exit code, -1 when it could not run.

@@ -59,8 +59,38 @@ TEST_F(ZipWriterTest, FailureHalfWay_LeavesThePreviousArchiveUntouched)
         EXPECT_FALSE(packed.ok());
         EXPECT_FALSE(packed.errorText().isEmpty());
         EXPECT_EQ(readFile(archive), QByteArray("the previous project file"));
-        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"project.zip"});
+        EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"project.zip"});
     }
+}
+
+// Every save killed half-way left its partial archive beside the project file, and
+// nothing ever removed them. The next write removes its own left-overs of that file:
+// not those of a writer still at work, and nothing that only looks similar.
+TEST_F(ZipWriterTest, PartialArchivesOfKilledWriters_GoAtTheNextWrite)
+{
+    const QStringList others{"project.zip.backup", "project.zip.Ab12Cd", ".project.zip.saving-", "other.zip",
+                             ".other.zip.saving-Ab12Cd"};
+    for (const QString &name : others)
+        writeFile(out + u'/' + name, "not ours");
+    QDir().mkpath(out + "/.project.zip.saving-my-own");
+    for (int kill = 0; kill < 2; ++kill) {
+        ASSERT_TRUE(killedHalfWay(50, [this](const std::function<bool(int)> &progress) {
+            ZipWriter writer;
+            writer.setProgressHandler(progress);
+            writer.packFolder(source, archive);
+        }));
+    }
+    const QStringList afterKills = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_GT(afterKills.size(), others.size() + 2) << afterKills.join(u' ').toStdString();
+    EXPECT_EQ(readFile(archive), QByteArray("the previous project file"));
+
+    ASSERT_TRUE(ZipWriter().packFolder(source, archive).ok());
+
+    QStringList expected = others;
+    expected << "project.zip" << ".project.zip.saving-my-own";
+    expected.sort();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 TEST_F(ZipWriterTest, SuccessfulWrite_ReplacesTheArchive)
