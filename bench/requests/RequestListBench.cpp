@@ -3,7 +3,7 @@
 // take on the wire). Reports the whole read time over the bytes' wire time: what the
 // configurator adds to the line's own time, 1.00 being nothing at all.
 
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 #include "platform/NumberText.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"

@@ -115,7 +115,11 @@ void FormulaCompiler::placeConstantZeroLast(TElement &compiled)
 
 bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, QString &text) const
 {
-    const TArgTable &table = m_dictionary.ArgTable;
+    return TokensToText(tokens, m_dictionary.ArgTable, text);
+}
+
+bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, const TArgTable &table, QString &text) const
+{
     return ::TokensToText(
         tokens, text,
         [&table](int slot) -> std::optional<QString> {

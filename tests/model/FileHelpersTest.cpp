@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
-#include "UnreadableFiles.h"
+#include "support/UnreadableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ModelFixture.h"
 
 #include "platform/IniDocument.h"
-#include "UnreadableFiles.h"
+#include "support/UnreadableFiles.h"
 
 #include <QFile>
 

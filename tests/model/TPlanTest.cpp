@@ -2,7 +2,7 @@
 
 #include "PlanFixture.h"
 #include "platform/SystemError.h"
-#include "UnreadableFiles.h"
+#include "support/UnreadableFiles.h"
 
 #include <QPainter>
 

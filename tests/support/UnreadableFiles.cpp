@@ -1,4 +1,4 @@
-#include "UnreadableFiles.h"
+#include "support/UnreadableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/zip/ZipEntryName.h"
 #include "platform/zip/ZipErrorText.h"
+#include "platform/Progress.h"
 
 #include <QFile>
 
@@ -271,8 +272,8 @@ ZipExtractor::Run::ReadOutcome ZipExtractor::Run::copyEntry(zip_uint64_t index, 
     }
 }
 
-// Moves the bar; at the end of an entry the handler is always asked, inside one only
-// when the percentage changes. False when the handler asks to stop.
+// Moves the bar; at the end of an entry the cancel is always looked at, inside one
+// only when the percentage changes. False when the extraction is to stop.
 bool ZipExtractor::Run::advance(zip_uint64_t bytes, bool entryEnd)
 {
     m_done += bytes + (entryEnd ? 1 : 0);
@@ -280,8 +281,11 @@ bool ZipExtractor::Run::advance(zip_uint64_t bytes, bool entryEnd)
     if (!entryEnd && percent == m_lastPercent)
         return true;
     m_lastPercent = percent;
-    if (m_owner.m_progress && !m_owner.m_progress(percent))
-        m_owner.m_aborted = true;
+    if (m_owner.m_progress) {
+        m_owner.m_progress->setPosition(percent);
+        if (m_owner.m_progress->isCanceled())
+            m_owner.m_aborted = true;
+    }
     return !m_owner.m_aborted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1251Codec.h"
 #include "platform/FolderTree.h"
+#include "platform/Progress.h"
 #include "platform/zip/ConfinedFolder.h"
 #include "platform/zip/PartialArchive.h"
 #include "platform/zip/ZipEntryName.h"
@@ -148,25 +149,24 @@ private:
 
 struct ProgressState
 {
-    const ZipWriter::ProgressHandler *handler;
+    Progress *progress;
     int lastPercent = -1;
-    bool stop = false;
 };
 
 void onProgress(zip_t *, double fraction, void *data)
 {
     auto *state = static_cast<ProgressState *>(data);
     const int percent = std::clamp(int(fraction * 100), 0, 100);
-    if (percent == state->lastPercent || state->stop)
+    if (percent == state->lastPercent || !state->progress || state->progress->isCanceled())
         return;
     state->lastPercent = percent;
-    if (*state->handler && !(*state->handler)(percent))
-        state->stop = true;
+    state->progress->setPosition(percent);
 }
 
 int onCancel(zip_t *, void *data)
 {
-    return static_cast<ProgressState *>(data)->stop ? 1 : 0;
+    const Progress *progress = static_cast<ProgressState *>(data)->progress;
+    return progress && progress->isCanceled() ? 1 : 0;
 }
 
 } // namespace
@@ -230,7 +230,7 @@ Result<int> ZipWriter::packFolder(const QString &folder, const QString &archiveP
             return fail(QString::fromUtf8(entry.name));
     }
 
-    ProgressState progress{&m_progress};
+    ProgressState progress{m_progress};
     zip_register_progress_callback_with_state(archive, 0.0, onProgress, nullptr, &progress);
     zip_register_cancel_callback_with_state(archive, onCancel, nullptr, &progress);
     if (zip_close(archive) != 0)

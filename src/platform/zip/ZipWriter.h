@@ -8,17 +8,16 @@
 
 #include <QString>
 
-#include <functional>
+class Progress;
 
 class ZipWriter
 {
 public:
-    /// Percent done, 0 to 100; returning false stops the writing.
-    using ProgressHandler = std::function<bool(int percent)>;
-
     /// Empty means no encryption.
     void setPassword(const QString &password) { m_password = password; }
-    void setProgressHandler(ProgressHandler handler) { m_progress = std::move(handler); }
+    /// The caller's progress stage, begun with a maximum of 100: the writing sets its
+    /// position in percent and stops when it is cancelled. May be null.
+    void setProgress(Progress *progress) { m_progress = progress; }
 
     /// Writes the archive of `folder` to `archive` and returns the number of entries.
     /// The archive is complete beside `archive` (PartialArchive) before it takes that
@@ -31,5 +30,5 @@ public:
 
 private:
     QString m_password;
-    ProgressHandler m_progress;
+    Progress *m_progress = nullptr;
 };

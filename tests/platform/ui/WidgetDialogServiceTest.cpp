@@ -63,13 +63,3 @@ TEST(WidgetDialogService, ErrorBox_ShowsTheTextWithTheErrorIcon)
     EXPECT_EQ(text, QStringLiteral("Порт ttyUSB0 недоступен"));
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
-
-int main(int argc, char **argv)
-{
-    // The test list is also read at build time, where no display may be set.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,6 +1,6 @@
 #include "platform/zip/PartialArchive.h"
 
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QFileInfo>

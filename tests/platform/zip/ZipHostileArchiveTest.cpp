@@ -1,5 +1,5 @@
 #include "platform/zip/ZipExtractor.h"
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
-#include "ZipTestTools.h"
 #include "platform/FolderTree.h"
 #include "platform/zip/ZipWriter.h"
+#include "support/RecordingProgress.h"
+#include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,20 +40,24 @@ protected:
 // temporary file behind.
 TEST_F(ZipWriterTest, FailureHalfWay_LeavesThePreviousArchiveUntouched)
 {
-    struct Row { const char *name; std::function<bool(int)> progress; };
+    struct Row { const char *name; std::function<void(RecordingProgress &, int)> atPosition; };
     const Row rows[] = {
-        {"stopped at 50 percent", [](int percent) { return percent < 50; }},
-        {"file vanished while writing", [this](int percent) {
+        {"cancelled at 50 percent", [](RecordingProgress &progress, int percent) {
+             if (percent >= 50)
+                 progress.cancel();
+         }},
+        {"file vanished while writing", [this](RecordingProgress &, int percent) {
              if (percent >= 50)
                  QFile::remove(source + "/System_1/49.ini");
-             return true;
          }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        RecordingProgress progress;
+        progress.onPosition = [&](int percent) { row.atPosition(progress, percent); };
         ZipWriter writer;
         writer.setPassword(QStringLiteral("пароль"));
-        writer.setProgressHandler(row.progress);
+        writer.setProgress(&progress);
 
         const auto packed = writer.packFolder(source, archive);
 
@@ -75,9 +80,11 @@ TEST_F(ZipWriterTest, PartialArchivesOfKilledWriters_GoAtTheNextWrite)
         writeFile(out + u'/' + name, "not ours");
     QDir().mkpath(out + "/.project.zip.saving-my-own");
     for (int kill = 0; kill < 2; ++kill) {
-        ASSERT_TRUE(killedHalfWay(50, [this](const std::function<bool(int)> &progress) {
+        ASSERT_TRUE(killedHalfWay(50, [this](const std::function<void(int)> &report) {
+            RecordingProgress progress;
+            progress.onPosition = report;
             ZipWriter writer;
-            writer.setProgressHandler(progress);
+            writer.setProgress(&progress);
             writer.packFolder(source, archive);
         }));
     }
