@@ -154,6 +154,8 @@ TEST_F(TframeFormulaEditorTest, CompiledFormula_ShowsItsResultAndOneEmulatorRowP
     EXPECT_EQ(frame.mgdFormulaEmu->Cells(1, 1)->Text(), QStringLiteral("Ложь"));
     EXPECT_EQ(frame.mgdFormulaEmu->Cells(0, 2)->Text(), QStringLiteral("Дат[3,17].Запыленность"));
     EXPECT_EQ(frame.mgdFormulaEmu->Cells(1, 2)->CellType(), mctSpin);
+    EXPECT_TRUE(frame.mgdFormulaEmu->Cells(1, 2)->SpinWrap()) << "255 wraps to 0";
+    EXPECT_EQ(frame.mgdFormulaEmu->Cells(1, 2)->MaxValue(), 255);
     EXPECT_TRUE(frame.pnlFormulaEmuNoArgs->isHidden());
 
     showObject(0x2101);
