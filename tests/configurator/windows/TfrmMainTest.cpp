@@ -633,7 +633,9 @@ TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
 {
     // Each template with the argument database the catalogue names for it.
     const QString templates = unpackTemplates();
-    const IniDocument catalogue = IniDocument::fromFile(templates + "templates.ini");
+    const Result<IniDocument> read = IniDocument::fromFile(templates + "templates.ini");
+    ASSERT_TRUE(read) << read.errorText().toStdString();
+    const IniDocument &catalogue = read.value();
     int opened = 0;
     for (const QString &section : catalogue.sectionNames()) {
         const QString file = catalogue.readString(section, "Template");
