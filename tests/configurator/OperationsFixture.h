@@ -84,13 +84,7 @@ protected:
     }
 
     /// The request texts devsim received, without their checksums.
-    QStringList requestsSent() const
-    {
-        QStringList texts;
-        for (const DevsimFrame &frame : devsim.receivedFrames())
-            texts << frame.text.chopped(2);
-        return texts;
-    }
+    QStringList requestsSent() const { return devsim.requestTexts(); }
 
     QStringList boxTexts() const
     {

@@ -104,6 +104,14 @@ QList<DevsimFrame> DevsimProcess::receivedFrames() const
     return frames;
 }
 
+QStringList DevsimProcess::requestTexts() const
+{
+    QStringList texts;
+    for (const DevsimFrame &frame : receivedFrames())
+        texts << frame.text.chopped(2);
+    return texts;
+}
+
 QList<DevsimFrame> DevsimProcess::waitForFrames(qsizetype count, int timeoutMs) const
 {
     QDeadlineTimer deadline(timeoutMs);

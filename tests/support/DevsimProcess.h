@@ -8,6 +8,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -37,6 +38,8 @@ public:
 
     /// The request frames devsim received so far, in order.
     QList<DevsimFrame> receivedFrames() const;
+    /// The texts of those frames without their checksums.
+    QStringList requestTexts() const;
     /// Waits until devsim has logged at least count request frames (it reads the
     /// line on its own schedule); returns the frames logged by then.
     QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = 3000) const;

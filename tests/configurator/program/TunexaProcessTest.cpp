@@ -2,6 +2,7 @@
 // an exit code, in a program folder of its own, without any display.
 
 #include "../DeviceFileSample.h"
+#include "../OperationsSample.h"
 #include "support/ArgumentDataBaseFixture.h"
 #include "support/DevsimProcess.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,12 @@ protected:
         writeDeviceFile(file(name), QString(kDeviceFileSample)
                                         .replace("DataType=0x00F0", "DataType=0x0005")
                                         .replace("DefaultValue=Истина", "DefaultValue=1"));
+    }
+
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile in(file(name));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
     static void expectNoBox(const ProcessRun &run)
@@ -213,4 +221,74 @@ TEST_F(TunexaProcess, BatchWrite_SendsTheFileToTheAddressGivenAndEndsWithSuccess
     EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
                             [](const DevsimFrame &frame) { return frame.text.startsWith("0201020320000001" "0A"); }))
         << "the delay 10 is written";
+}
+
+TEST_F(TunexaProcess, BatchReadOfANodeWithFormulas_SavesTheDevicesFormulasAndKeepsTheDesignersSubIndices)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start(QString::fromUtf8(kOtherDevice))) << device.errorText().toStdString();
+    writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+
+    const ProcessRun result = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString() << device.logText().toStdString();
+    expectNoBox(result);
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2001)->ParameterValue, QStringLiteral("0x2A"));
+    EXPECT_EQ(saved.FindIndex(0x2100)->ParameterValue, QStringLiteral("Дат[3,17].Пожар иск Дат[3,18].Неисправность"));
+    EXPECT_EQ(saved.FindIndex(0x2101)->ParameterValue, QStringLiteral("Дат[3,17].Запыленность < 7 и Пульт.ДЫМ"));
+    // The configurator loads the node object only up to sub-index 5; the designer's
+    // sub-indices 6 to A stay in the file as they were.
+    const QString text = Cp1251Codec::decode(fileBytes("node.dcf"));
+    for (const char *section : {"[3000sub6]", "[3000sub7]", "[3000sub8]", "[3000sub9]", "[3000subA]"})
+        EXPECT_TRUE(text.contains(QLatin1String(section))) << section;
+    EXPECT_TRUE(text.contains(QStringLiteral("[3000sub8]\r\nParameterName=Vivor\r\nObjectType=0x7\r\nDataType=0x0005\r\n"
+                                             "AccessType=rw\r\nParameterValue=17")))
+        << text.toStdString();
+}
+
+TEST_F(TunexaProcess, BatchReadThatFails_EndsWithItsCodeAndLeavesTheFile)
+{
+    struct Case
+    {
+        const char *name;
+        QString scenario;
+        int code;
+    };
+    // Formula 1's token 0x41 is no operand or operation a formula text can say.
+    const std::vector<Case> cases = {
+        {"a reply that cannot be decoded",
+         QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"), 5},
+        {"a silent device", QStringLiteral("answer-time 0\nfault * * silent\n"), 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DevsimProcess device;
+        ASSERT_TRUE(device.start(c.scenario)) << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        const QByteArray before = fileBytes("node.dcf");
+
+        const ProcessRun result = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, c.code) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_EQ(fileBytes("node.dcf"), before);
+    }
+}
+
+TEST_F(TunexaProcess, BatchWriteOfANodeWithFormulas_SendsTheTableAndTheFormulas)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start(QString::fromUtf8(kBlankDevice))) << device.errorText().toStdString();
+    writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+
+    const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString() << device.logText().toStdString();
+    const QStringList sent = device.requestTexts();
+    EXPECT_TRUE(sent.contains(QStringLiteral("020102032200010403113001"))) << sent.join(u'\n').toStdString();
+    EXPECT_TRUE(sent.contains(QStringLiteral("02010203210002040026FFFF"))) << sent.join(u'\n').toStdString();
+    EXPECT_TRUE(sent.contains(QStringLiteral("020102032001000105"))) << "the delay 5";
 }

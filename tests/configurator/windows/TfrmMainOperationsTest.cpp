@@ -1,0 +1,95 @@
+// The main window's device commands driven as the user drives them, against the
+// simulated device on a pseudo-terminal at controller 1, bus 2, node 3.
+
+#include "MainWindowFixture.h"
+
+#include "configurator/DeviceDocument.h"
+#include "configurator/ResultCodes.h"
+#include "configurator/windows/TframeDefaultEditor.h"
+#include "dictionary/TDictionary.h"
+#include "support/DevsimProcess.h"
+#include "support/WaitFor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tunexa;
+
+namespace {
+
+class MainWindowOperations : public MainWindowFixture
+{
+protected:
+    /// Starts the device, then the window with the sample file on its port.
+    void startWithDevice(const char *scenario, const QStringList &extraArguments = {})
+    {
+        ASSERT_TRUE(device.start(QString::fromUtf8(scenario))) << device.errorText().toStdString();
+        startWithSample(QStringList{"-port", device.slavePath(), "-ctrlr", "1", "-bus", "2", "-node", "3"}
+                        + extraArguments);
+        window->Document().Messages().Clear();
+    }
+
+    QStringList requestsSent() const { return device.requestTexts(); }
+
+    DevsimProcess device;
+};
+
+} // namespace
+
+TEST_F(MainWindowOperations, ReadCurrent_ShowsTheDevicesValueAndMarksTheFileModified)
+{
+    startWithDevice("answer-time 0\nobject 01.02.03 2000.00 2A\n");
+    focus(nodeOf(0x2000));
+    ASSERT_TRUE(window->mnuMain_ReadCurrent->isEnabled());
+
+    window->mnuMain_ReadCurrent->trigger();
+
+    EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("0101020320000001")});
+    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), QStringLiteral("42"));
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Valid);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Параметр прочитан успешно")});
+    EXPECT_TRUE(window->MessagesVisible());
+    EXPECT_TRUE(window->Document().Modified());
+    EXPECT_EQ(process.ReturnCode, rcSuccess);
+    EXPECT_TRUE(window->isEnabled()) << "the progress window gave the main window back";
+}
+
+TEST_F(MainWindowOperations, WriteCurrent_SendsWhatIsTypedBeforeEnterIsPressed)
+{
+    startWithDevice("answer-time 0\n");
+    focus(nodeOf(0x2000));
+    QApplication::setActiveWindow(window.get());
+    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "77");
+
+    window->mnuMain_WriteCurrent->trigger();
+
+    EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("02010203200000014D")});
+    EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, QStringLiteral("77"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Параметр записан успешно")});
+}
+
+TEST_F(MainWindowOperations, PermanentReading_GoesOnWhileReadsSucceedAndIsUncheckedAtTheFirstFailure)
+{
+    startWithDevice("answer-time 0\nobject 01.02.03 2000.00 2A\n", {"-debug"});
+    focus(nodeOf(0x2000));
+    ASSERT_TRUE(window->CheckBox2->isVisible());
+
+    window->CheckBox2->click();
+    ASSERT_TRUE(window->CheckBox2->isChecked());
+    ASSERT_TRUE(waitFor([&] { return device.receivedFrames().size() >= 3; }));
+    EXPECT_TRUE(window->CheckBox2->isChecked());
+    device.stop();
+
+    ASSERT_TRUE(waitFor([&] { return !window->CheckBox2->isChecked(); }));
+    EXPECT_EQ(process.ReturnCode, rcTransferError);
+    EXPECT_EQ(messageTexts().last(), QStringLiteral("Ошибка чтения параметра"));
+    const int messages = int(messageTexts().size());
+    waitFor([] { return false; }, 3 * 777);
+    EXPECT_EQ(messageTexts().size(), messages) << "no read after the failure";
+}
