@@ -14,6 +14,8 @@ quint32 fromQColor(const QColor &color);
 inline constexpr quint32 clBlack = 0x000000;
 inline constexpr quint32 clWhite = 0xFFFFFF;
 inline constexpr quint32 clRed = 0x0000FF;
+inline constexpr quint32 clGreen = 0x008000;
+inline constexpr quint32 clOlive = 0x008080;
 inline constexpr quint32 clLime = 0x00FF00;
 inline constexpr quint32 clBlue = 0xFF0000;
 inline constexpr quint32 clYellow = 0x00FFFF;
