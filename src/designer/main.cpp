@@ -1,28 +1,24 @@
 // Planora, the network designer.
 
-#include "designer/DesignerModel.h"
+#include "designer/DialogLog.h"
+#include "designer/EmbeddedPrograms.h"
 #include "designer/sound/QtSoundPlayer.h"
-#include "designer/windows/TfrmEventMessage.h"
-#include "designer/windows/TfrmMain.h"
-#include "designer/windows/TfrmSetMessages.h"
+#include "designer/windows/DesignerRun.h"
 #include "platform/ui/ExceptionBoxApplication.h"
 #include "platform/ui/WidgetDialogService.h"
 
 int main(int argc, char **argv)
 {
     ExceptionBoxApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Planora"));
-    DialogService::install(std::make_unique<WidgetDialogService>());
+    // Tests that run the designer as a process read its boxes from a log instead.
+    const QString dialogLog = qEnvironmentVariable(DialogLog::kVariable);
+    if (dialogLog.isEmpty())
+        DialogService::install(std::make_unique<WidgetDialogService>());
+    else
+        DialogService::install(std::make_unique<DialogLog>(dialogLog));
 
-    DesignerModel model;
-    planora::TfrmMain frmMain(model);
     QtSoundPlayer soundPlayer;
-    TfrmEventMessage frmEventMessage(&frmMain);
-    TfrmSetMessages frmSetMessages(model.MessagesList(), soundPlayer, frmEventMessage, &frmMain);
-    planora::TfrmMain::ChildWindows windows;
-    windows.alarmMessages = &frmSetMessages;
-    frmMain.setChildWindows(windows);
-    frmMain.show();
-    frmMain.openFirstProject();
-    return app.exec();
+    return planora::runDesigner({{QStringLiteral("QV.exe"), EmbeddedPrograms::tunexa()},
+                                 {QStringLiteral("QX.exe"), EmbeddedPrograms::chronika()}},
+                                soundPlayer);
 }

@@ -20,7 +20,8 @@ QString escaped(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (char32_t code : text.toUcs4()) { // invalid UTF-16 arrives as U+FFFD
+    // toUcs4 hands a lone surrogate over as U+FFFD.
+    for (char32_t code : text.toUcs4()) {
         if (!allowedInXml(code))
             code = 0xFFFD;
         switch (code) {

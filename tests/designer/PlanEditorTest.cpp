@@ -20,10 +20,10 @@ protected:
     void SetUp() override
     {
         PlanProject::SetUp();
-        m_controller = addController(QStringLiteral("АСК 1"));
-        m_busUnit = addBusUnit(m_controller, 1, QStringLiteral("БША 1"));
+        m_controller = controller(QStringLiteral("АСК 1"));
+        m_busUnit = busUnit(m_controller, 1, QStringLiteral("БША 1"));
         for (int i = 1; i <= 3; ++i)
-            m_detectors.push_back(addDetector(m_busUnit, quint8(i), QStringLiteral("ИП %1").arg(i)));
+            m_detectors.push_back(detector(m_busUnit, quint8(i), QStringLiteral("ИП %1").arg(i)));
         // Picture and box of one size: view points are picture points.
         m_plan = addPlan(QStringLiteral("Этаж 1"), 600, 300);
         m_editor = std::make_unique<PlanEditor>(m_model->PlansList());

@@ -9,19 +9,19 @@
 
 TEST_F(PlanProject, PlanInfo_DeviceThenPlanThenNothing)
 {
-    TParentAddrNode *controller = addController(QStringLiteral("АСК 1"), 3);
-    TParentAddrNode *busUnit = addBusUnit(controller, 2, QStringLiteral("БША <2>"));
-    TAddrNode *detector = addDetector(busUnit, 17, QStringLiteral("ИП & склад"));
+    TParentAddrNode *ask = controller(QStringLiteral("АСК 1"), 3);
+    TParentAddrNode *bsha = busUnit(ask, 2, QStringLiteral("БША <2>"));
+    TAddrNode *ip = detector(bsha, 17, QStringLiteral("ИП & склад"));
     TPlan *plan = addPlan(QStringLiteral("Этаж 1"), 40, 30, QStringLiteral("Склад <север>"));
-    place(plan, detector, QPoint(5, 5));
-    place(plan, controller, QPoint(9, 9));
+    place(plan, ip, QPoint(5, 5));
+    place(plan, ask, QPoint(9, 9));
 
     const PlanInfo device = PlanInfo::of(plan, plan->First());
     EXPECT_EQ(device.caption, QStringLiteral("<b><font color='blue' size='+2'>ИП &amp; склад</font><br>"
                                              "<font color='#606060'>Vivor: </font>17<br>"
                                              "<font color='#606060'>Размещение: </font>АСК 1  -  БША &lt;2&gt;</b>"));
     EXPECT_EQ(device.picture, PlanInfo::Picture::Node);
-    EXPECT_EQ(device.iconIndex, detector->IconIndex());
+    EXPECT_EQ(device.iconIndex, ip->IconIndex());
 
     EXPECT_EQ(PlanInfo::of(plan, plan->Last()).caption,
               QStringLiteral("<b><font color='blue' size='+2'>АСК 1</font><br><font color='#606060'>Vivor: </font>3</b>"));
@@ -39,13 +39,13 @@ TEST_F(PlanProject, PlanInfo_DeviceThenPlanThenNothing)
 
 TEST_F(PlanProject, PlanBalloon_DetectorNamesItsPlaceControllerHasNoSecondLine)
 {
-    TParentAddrNode *controller = addController(QStringLiteral("АСК 1"), 3);
-    TParentAddrNode *busUnit = addBusUnit(controller, 2, QStringLiteral("БША 2"));
-    TAddrNode *detector = addDetector(busUnit, 17, QStringLiteral("ИП 17"));
+    TParentAddrNode *ask = controller(QStringLiteral("АСК 1"), 3);
+    TParentAddrNode *bsha = busUnit(ask, 2, QStringLiteral("БША 2"));
+    TAddrNode *ip = detector(bsha, 17, QStringLiteral("ИП 17"));
 
-    const PlanBalloon balloon = PlanBalloon::of(*detector);
+    const PlanBalloon balloon = PlanBalloon::of(*ip);
     EXPECT_EQ(balloon.header, QStringLiteral("ИП 17"));
     EXPECT_EQ(balloon.text, QStringLiteral("Vivor: 17\nРазмещение: АСК 1  -  БША 2"));
-    EXPECT_EQ(balloon.iconIndex, detector->IconIndex());
-    EXPECT_EQ(PlanBalloon::of(*controller).text, QStringLiteral("Vivor: 3"));
+    EXPECT_EQ(balloon.iconIndex, ip->IconIndex());
+    EXPECT_EQ(PlanBalloon::of(*ask).text, QStringLiteral("Vivor: 3"));
 }

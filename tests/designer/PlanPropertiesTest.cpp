@@ -18,10 +18,10 @@ protected:
     void SetUp() override
     {
         PlanProject::SetUp();
-        TParentAddrNode *controller = addController(QStringLiteral("АСК 1"));
+        TParentAddrNode *ask = controller(QStringLiteral("АСК 1"));
         m_plan = addPlan(QStringLiteral("Этаж 1"), 600, 300, QStringLiteral("Север"));
-        place(m_plan, controller, QPoint(500, 250));
-        place(m_plan, controller, QPoint(10, 20));
+        place(m_plan, ask, QPoint(500, 250));
+        place(m_plan, ask, QPoint(10, 20));
     }
     PlanProperties unchanged() const { return {m_plan->Name, m_plan->Description, m_plan->Image, false}; }
     std::vector<QPoint> positions() const

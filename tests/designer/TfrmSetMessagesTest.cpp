@@ -1,5 +1,6 @@
 // The messages dialog driven as the user drives it: the list, the text box, the
 // sound buttons and the preview window.
+#include "ModalDialogs.h"
 #include "RecordingSoundPlayer.h"
 #include "SoundsFolder.h"
 
@@ -119,7 +120,7 @@ TEST_F(TfrmSetMessagesTest, TypedTextThenOtherMessageClicked_StoresTextInFirstMe
     m_messages.Attention->Text = QStringLiteral("Внимание!");
     open();
     m_dialog->textBox()->setFocus();
-    m_dialog->textBox()->insertPlainText(QStringLiteral("Горит склад"));
+    typeText(m_dialog->textBox(), QStringLiteral("Горит склад"));
     EXPECT_TRUE(m_messages.Fire->Text.isEmpty()) << "stored only when the text box loses the focus";
 
     clickRow(1);
@@ -133,7 +134,7 @@ TEST_F(TfrmSetMessagesTest, TypedTextThenDialogClosed_KeepsText)
     open();
     clickRow(2);
     m_dialog->textBox()->setFocus();
-    m_dialog->textBox()->insertPlainText(QStringLiteral("Обрыв шлейфа"));
+    typeText(m_dialog->textBox(), QStringLiteral("Обрыв шлейфа"));
     QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(m_messages.Failure->Text, QStringLiteral("Обрыв шлейфа"));

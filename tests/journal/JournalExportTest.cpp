@@ -7,7 +7,7 @@
 #include "JournalRecords.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingProgress.h"
-#include "XhtmlCheck.h"
+#include "journal/ExportedPageCheck.h"
 #include "platform/Cp1251Codec.h"
 #include "platform/DocumentOpener.h"
 #include "platform/IniDocument.h"
@@ -74,13 +74,7 @@ TEST_F(JournalExportTest, Page_IsTheGoldenPage_AndWellFormed)
 
     const QString path = exportPage(journal, style, QStringLiteral("Пульт «Север» & Юг (5)"));
 
-    const QString golden = QStringLiteral(TEST_DATA_DIR "/journal-export/fire-journal.golden.html");
-    const QByteArray page = readFile(path);
-    if (page != readFile(golden))
-        QFile::copy(path, QStringLiteral(TEST_BINARY_DIR "/fire-journal.actual.html"));
-    // Compared as text for a readable difference; the code page maps every byte both ways.
-    EXPECT_EQ(Cp1251Codec::decode(page), Cp1251Codec::decode(readFile(golden)))
-        << "the page written is in " TEST_BINARY_DIR "/fire-journal.actual.html";
+    EXPECT_EQ(ExportedPageCheck::goldenDifference(path, QStringLiteral("fire-journal.golden.html")), QString());
     EXPECT_EQ(opener.opened, QStringList{path});
     ASSERT_EQ(progress.stages.size(), 1u);
     EXPECT_EQ(progress.stages[0].caption, QStringLiteral("Экспорт журнала событий"));
@@ -88,10 +82,10 @@ TEST_F(JournalExportTest, Page_IsTheGoldenPage_AndWellFormed)
     EXPECT_EQ(progress.steps, 4);
     EXPECT_EQ(progress.ends, 1);
 
-    if (!XhtmlCheck::available())
+    if (!ExportedPageCheck::xmllintAvailable())
         GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils): the page was not parsed";
-    EXPECT_EQ(XhtmlCheck::htmlErrors(path), QString());
-    EXPECT_EQ(XhtmlCheck::xmlErrors(path), QString());
+    EXPECT_EQ(ExportedPageCheck::htmlErrors(path), QString());
+    EXPECT_EQ(ExportedPageCheck::xmlErrors(path), QString());
 }
 
 TEST_F(JournalExportTest, Rows)

@@ -235,8 +235,9 @@ TEST_F(ReadLogsProcedureTest, FailedJournalRead_SaysSoAndKeepsThatJournalUnread)
     }
     // The device stops answering when the third main record is selected.
     startController(controller, QStringLiteral("fault 020500002623010C001010010003 * silent\n"));
-    transfer.Connection->Attempts = 2;
-    transfer.Connection->Timeout = 100;
+    // One wait for the silent selector, long enough for the answers of a busy machine.
+    transfer.Connection->Attempts = 1;
+    transfer.Connection->Timeout = 1500;
     wizard.count = 5;
 
     EXPECT_TRUE(read());

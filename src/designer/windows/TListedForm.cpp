@@ -6,7 +6,7 @@
 #include <QCloseEvent>
 
 TListedForm::TListedForm(planora::TfrmMain &mainForm, const QString &caption, int imageIndex, unsigned number)
-    : QWidget(&mainForm, Qt::Window), m_mainForm(mainForm), m_imageIndex(imageIndex)
+    : QWidget(nullptr, Qt::Window), m_mainForm(mainForm), m_imageIndex(imageIndex)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowList::numberedCaption(caption, number));

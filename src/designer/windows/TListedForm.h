@@ -2,7 +2,10 @@
 // The base of the designer's child windows that the main window lists in its Window
 // menu: structure windows, plan windows and the components box. A listed window
 // adds its menu item when it is made, checks it whenever it becomes active and
-// removes it when it closes; a closed listed window is freed.
+// removes it when it closes; a closed listed window is freed. Listed windows are
+// top-level windows of their own, not children of the main window, so that the
+// main window can wait for an operation while they stay as they are; the main
+// window frees those still open when it goes.
 
 #include <QWidget>
 

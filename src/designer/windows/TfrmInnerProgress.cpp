@@ -27,7 +27,7 @@ constexpr std::array<QStyle::StandardPixmap, kInnerOperationCount> kOperationIco
 } // namespace
 
 TfrmInnerProgress::TfrmInnerProgress(QWidget *mainForm)
-    : QWidget(mainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainForm(mainForm)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainForm(mainForm)
 {
     setObjectName(QStringLiteral("frmInnerProgress"));
     setWindowModality(Qt::ApplicationModal);
@@ -99,7 +99,9 @@ void TfrmInnerProgress::reportError(const QString &text)
 
 void TfrmInnerProgress::end()
 {
+    m_ending = true;
     close();
+    m_ending = false;
 }
 
 void TfrmInnerProgress::showPercent()
@@ -119,7 +121,7 @@ void TfrmInnerProgress::showEvent(QShowEvent *event)
 
 void TfrmInnerProgress::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous()) {
+    if (!m_ending && isVisible()) {
         event->ignore();
         return;
     }

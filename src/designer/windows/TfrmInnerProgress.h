@@ -2,8 +2,8 @@
 // The small progress window of editing and project operations: the operation's
 // caption and icon, a bar and the percentage. While it is shown the main window is
 // disabled and no other designer window takes input; it has no close box and no
-// Cancel, and a close asked by the window manager is ignored, since the operation
-// cannot stop half-way.
+// Cancel, and any close but its own at the end of the operation is ignored (the
+// window manager's, say), since the operation cannot stop half-way.
 
 #include "platform/Progress.h"
 
@@ -17,7 +17,8 @@ class TfrmInnerProgress : public QWidget, public Progress
     Q_OBJECT
 
 public:
-    /// `mainForm` is disabled while the window is shown.
+    /// `mainForm` is disabled while the window is shown. The window has no parent:
+    /// a disabled parent would disable it too.
     explicit TfrmInnerProgress(QWidget *mainForm);
 
     /// Caption and icon of the operation (0 to 10, in the order of InnerOperation).
@@ -48,6 +49,7 @@ private:
     QWidget *m_mainForm;
     int m_operation = 0;
     bool m_shown = false;
+    bool m_ending = false;
     QLabel *imgImage;
     QProgressBar *prbProgress;
     QLabel *lblPercent;

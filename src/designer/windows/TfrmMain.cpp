@@ -10,6 +10,7 @@
 #include "designer/windows/TfrmNewPassword.h"
 #include "designer/windows/TfrmProjectPassword.h"
 #include "model/TProject.h"
+#include "platform/ui/PortMenus.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -32,12 +33,12 @@ TfrmMain::TfrmMain(DesignerModel &model)
     createToolBar();
     fitStrip();
 
-    m_frmInnerProgress = new TfrmInnerProgress(this);
-    m_frmNewPassword = new TfrmNewPassword(this);
-    m_frmProjectPassword = new TfrmProjectPassword(this);
-    m_frmAbout = new TfrmAbout(this);
-    m_model.Project().setInnerProgress(m_frmInnerProgress);
-    m_model.Project().setPasswordPrompt(m_frmProjectPassword);
+    m_frmInnerProgress = std::make_unique<TfrmInnerProgress>(this);
+    m_frmNewPassword = std::make_unique<TfrmNewPassword>();
+    m_frmProjectPassword = std::make_unique<TfrmProjectPassword>();
+    m_frmAbout = std::make_unique<TfrmAbout>();
+    m_model.Project().setInnerProgress(m_frmInnerProgress.get());
+    m_model.Project().setPasswordPrompt(m_frmProjectPassword.get());
     m_model.Project().setEventPump(&m_eventPump);
 }
 
@@ -133,6 +134,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->setAccepted(CloseProject());
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 // --- Components box ---------------------------------------------------------------
@@ -243,6 +246,11 @@ void TfrmMain::RefreshPlanWindows(bool rebuild)
 {
     for (TListedForm *form : listedWindows("TfrmPlan"))
         form->Refresh(rebuild);
+}
+
+void TfrmMain::FillComPortMenus(PortMenus &menus)
+{
+    menus.fill();
 }
 
 // --- Handlers ---------------------------------------------------------------------

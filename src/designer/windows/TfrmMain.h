@@ -15,8 +15,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class DesignerModel;
+class PortMenus;
 class QAction;
 class QActionGroup;
 class QDialog;
@@ -79,11 +81,17 @@ public:
     void RefreshNodeCaption(TAddrNode *node);
     void RefreshPlanWindows(bool rebuild);
 
+    /// Fills a device window's port menus and port button with the serial ports
+    /// present: the port chosen before stays chosen while it exists.
+    void FillComPortMenus(PortMenus &menus);
+
     // The dialogs the designer makes once and keeps for the run
-    TfrmInnerProgress *frmInnerProgress() const { return m_frmInnerProgress; }
-    TfrmNewPassword *frmNewPassword() const { return m_frmNewPassword; }
-    TfrmProjectPassword *frmProjectPassword() const { return m_frmProjectPassword; }
-    TfrmAbout *frmAbout() const { return m_frmAbout; }
+    // (top-level windows of their own: a child of the main window would be disabled
+    // with it while an operation runs).
+    TfrmInnerProgress *frmInnerProgress() const { return m_frmInnerProgress.get(); }
+    TfrmNewPassword *frmNewPassword() const { return m_frmNewPassword.get(); }
+    TfrmProjectPassword *frmProjectPassword() const { return m_frmProjectPassword.get(); }
+    TfrmAbout *frmAbout() const { return m_frmAbout.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -141,10 +149,10 @@ private:
     QActionGroup *m_windowItems = nullptr;
     QToolBar *tlbMain = nullptr;
 
-    TfrmInnerProgress *m_frmInnerProgress = nullptr;
-    TfrmNewPassword *m_frmNewPassword = nullptr;
-    TfrmProjectPassword *m_frmProjectPassword = nullptr;
-    TfrmAbout *m_frmAbout = nullptr;
+    std::unique_ptr<TfrmInnerProgress> m_frmInnerProgress;
+    std::unique_ptr<TfrmNewPassword> m_frmNewPassword;
+    std::unique_ptr<TfrmProjectPassword> m_frmProjectPassword;
+    std::unique_ptr<TfrmAbout> m_frmAbout;
 };
 
 } // namespace planora
