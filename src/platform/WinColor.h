@@ -30,5 +30,6 @@ inline constexpr quint32 clHighlightText = 0xFF00000E;
 inline constexpr quint32 clGrayText = 0xFF000011;
 inline constexpr quint32 clBtnText = 0xFF000012;
 inline constexpr quint32 clInfoBk = 0xFF000018;
+inline constexpr quint32 clHotLight = 0xFF00001A;
 
 } // namespace WinColor
