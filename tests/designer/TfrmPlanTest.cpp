@@ -14,6 +14,9 @@
 
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -437,4 +440,29 @@ TEST_F(PlanWindowTest, Popups_EnableTheirItemsByPlanSelectionAndDevices)
     window->pumPlanObjectPopup();
     EXPECT_EQ(enabled({C::OpenEditor, C::Log, C::BringToFront, C::SendToBack, C::DeleteElement, C::Next, C::Prev}),
               (QList<bool>(7, false)));
+}
+
+TEST_F(PlanWindowTest, NodesHeldOverAPlanName_OpenThatPlanAfterASecond)
+{
+    TPlan *second = addPlan(QStringLiteral("Этаж 2"), 400, 400);
+    TfrmPlan *window = openWindow();
+    ASSERT_EQ(window->CurrentPlan(), m_plan);
+    QWidget *viewport = window->plansList()->viewport();
+    const QPoint over = window->plansList()->visualItemRect(window->plansList()->item(1)).center();
+    QCursor::setPos(viewport->mapToGlobal(over));
+
+    const std::unique_ptr<QMimeData> nodes(DragMime::forNodes());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(window->CurrentPlan(), m_plan) << "not before the second is over";
+    EXPECT_TRUE(waitFor([window, second] { return window->CurrentPlan() == second; }));
+
+    // Dropped on the list, nodes are placed nowhere.
+    QDropEvent drop(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(second->IsEmpty());
 }
