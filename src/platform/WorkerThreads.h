@@ -10,6 +10,8 @@
 
 namespace WorkerThreads {
 
+/// An exception thrown by the work stops the handing out of indices; once every
+/// thread has finished, the first such exception is thrown again to the caller.
 void forEach(qsizetype count, const std::function<void(qsizetype index)> &work);
 
 } // namespace WorkerThreads
