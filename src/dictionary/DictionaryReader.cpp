@@ -84,11 +84,9 @@ private:
 
 void readInfoTexts(const IniDocument &document, TDictionary &dictionary)
 {
-    for (const DictionaryInfoText &info : dictionaryInfoTexts()) {
-        // A file without a node name is named after its product.
-        const QString defaultValue = info.field == &TDictionary::NodeName ? dictionary.ProductName : QString();
-        dictionary.*info.field = document.readString(QLatin1String(info.section), QLatin1String(info.key), defaultValue);
-    }
+    for (const DictionaryInfoText &info : dictionaryInfoTexts())
+        dictionary.*info.field = document.readString(QLatin1String(info.section), QLatin1String(info.key),
+                                                     absentInfoText(info, dictionary));
 }
 
 int listCount(const IniDocument &document, const QString &section, const QString &key)

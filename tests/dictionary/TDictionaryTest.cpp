@@ -192,6 +192,10 @@ TEST_F(TDictionaryFile, NewDictionaryOverAnExistingFile_WritesOnlyItself)
                                         "[DeviceInfo]\r\n"
                                         "ProductName=\xcd\xee\xe2\xfb\xe9\r\n"
                                         "\r\n"
+                                        // an empty node name reads back empty, not as the product
+                                        "[DeviceComissioning]\r\n"
+                                        "NodeName=\r\n"
+                                        "\r\n"
                                         "[Comments]\r\n"
                                         "Lines=0\r\n"
                                         "\r\n"
