@@ -36,7 +36,7 @@ public:
             m_document.writeString(m_section, key, value);
     }
 
-    QString present(const QString &key) const { return m_document.readString(m_section, key); }
+    QStringView present(const QString &key) const { return m_document.valueView(m_section, key).value_or(QStringView()); }
 
     /// Removes the numbered keys ("Line7", "12", "Line07") other than 1 to count as just written.
     void dropUnwrittenNumberedKeys(const QString &prefix, int count)
@@ -66,7 +66,7 @@ enum class KeptKey { DataType, AccessType, LowLimit, HighLimit, DefaultValue };
 
 /// A limit or default that the file gives as something other than a number, such as
 /// "$NODEID+0x180" in a CiA 306 file, reads as a type limit.
-bool keepsLimitText(const TElement &element, KeptKey key, const QString &fileText)
+bool keepsLimitText(const TElement &element, KeptKey key, QStringView fileText)
 {
     if (element.ValueKind != Dictionary::kIntegerKind || NumberText::parseInt64(fileText))
         return false;
@@ -74,14 +74,14 @@ bool keepsLimitText(const TElement &element, KeptKey key, const QString &fileTex
     probe.SetDataType(element.DataType);
     switch (key) {
     case KeptKey::LowLimit:
-        probe.SetLowLimit(fileText);
+        probe.SetLowLimit(fileText.toString());
         return probe.LowLimit == element.LowLimit;
     case KeptKey::HighLimit:
-        probe.SetHighLimit(fileText);
+        probe.SetHighLimit(fileText.toString());
         return probe.HighLimit == element.HighLimit;
     default:
         probe.SetLowLimit(element.LowLimit);
-        probe.SetDefaultValue(fileText);
+        probe.SetDefaultValue(fileText.toString());
         return probe.DefaultValue == element.DefaultValue;
     }
 }
@@ -90,7 +90,7 @@ bool keepsLimitText(const TElement &element, KeptKey key, const QString &fileTex
 /// data type beyond one byte (the CiA profile types 0x0060-0x025F) read as its low
 /// byte, an access type the table does not know, a limit that is no number. While the
 /// element still holds exactly what that text reads as, the file keeps its own text.
-bool keepsFileText(const TElement &element, KeptKey key, const QString &fileText)
+bool keepsFileText(const TElement &element, KeptKey key, QStringView fileText)
 {
     if (fileText.isEmpty())
         return false;
@@ -100,7 +100,8 @@ bool keepsFileText(const TElement &element, KeptKey key, const QString &fileText
         return code && (*code < 0 || *code > 0xFF) && quint8(*code) == element.DataType;
     }
     case KeptKey::AccessType:
-        return TElement::TextToAccessType(fileText) == 0 && TElement::AccessTypeToText(element.AccessType).isEmpty();
+        return TElement::TextToAccessType(fileText.toString()) == 0
+               && TElement::AccessTypeToText(element.AccessType).isEmpty();
     default:
         return keepsLimitText(element, key, fileText);
     }
