@@ -5,7 +5,8 @@
 // current row of the most recent query.
 //
 // An SQLite file is opened read-only; a Jet (Access) file is copied table by table
-// into an in-memory SQLite database and the same statements run there. Text from
+// into an in-memory SQLite database (out of process, see JetImport) and the same
+// statements run there. Text from
 // formulas, codes or the database itself enters a statement only as a bound parameter;
 // a table name is first matched against the tables that exist.
 
