@@ -52,6 +52,21 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
     }
 }
 
+/// Whatever reaches the connection may read and nothing else: no ATTACH (which would
+/// create a file at any path), no PRAGMA, no transaction, no change.
+int onlyReading(void *, int action, const char *, const char *, const char *, const char *)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
 } // namespace
 
 TDataBase::TDataBase(QString path, RunControl *run) : m_path(std::move(path)), m_run(run) {}
@@ -102,6 +117,7 @@ bool TDataBase::Connect()
         return false;
     }
     m_connection = connection;
+    sqlite3_set_authorizer(connection, onlyReading, nullptr);
     return true;
 }
 

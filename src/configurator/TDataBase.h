@@ -6,7 +6,7 @@
 //
 // An SQLite file is opened read-only; a Jet (Access) file is copied table by table
 // into an in-memory SQLite database (out of process, see JetImport) and the same
-// statements run there. Text from
+// statements run there. Either way the connection runs nothing but reads. Text from
 // formulas, codes or the database itself enters a statement only as a bound parameter;
 // a table name is first matched against the tables that exist.
 

@@ -238,6 +238,36 @@ TEST(TDataBase, JetFile_ListsTablesAndAnswersNumericComparison)
     EXPECT_EQ(db.FieldAsInteger(u"Sugar"_qs), 7);
 }
 
+TEST(TDataBase, Connection_RunsNothingButReads)
+{
+    // On a Jet file's in-memory copy ATTACH created an empty file at any path.
+    const BuiltProgramFolder programFolder;
+    const ArgumentDataBaseFixture fixture;
+    QStringList files{fixture.path()};
+    if (QFile::exists(kFruit))
+        files << kFruit;
+    for (const QString &path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QTemporaryDir folder;
+        const QString attached = folder.filePath(u"attached.db"_qs);
+        RecordedRun run;
+        run.quiet = true;
+        TDataBase db(path, &run);
+        ASSERT_TRUE(db.Connect()) << db.lastError().toStdString();
+        const QString table = db.tableNames().value(0);
+        for (const QString &statement : {u"ATTACH DATABASE ?1 AS other"_qs, u"PRAGMA query_only = 0"_qs,
+                                         u"PRAGMA table_info(\"%1\")"_qs.arg(table), u"BEGIN"_qs,
+                                         u"DELETE FROM \"%1\""_qs.arg(table)}) {
+            SCOPED_TRACE(statement.toStdString());
+            EXPECT_FALSE(db.Query(statement, {attached}));
+            EXPECT_EQ(run.returnCode, rcDatabaseError);
+            EXPECT_FALSE(QFile::exists(attached));
+        }
+        ASSERT_TRUE(db.Query(u"SELECT count(*) AS n FROM {table}"_qs, {}, table));
+        EXPECT_GT(db.FieldAsInteger(u"n"_qs), 0);
+    }
+}
+
 TEST(OpenArgumentDataBase, DamagedJetFile_FailsAsAConnection)
 {
     // Cut short at 210944 bytes, fruit.mdb made libmdb loop with its memory growing,
