@@ -1,6 +1,18 @@
 # Shared build helpers: one library per subsystem, one test program per library,
 # fuzz targets that also build as replay programs without libFuzzer.
 
+# add_listed_subdirectories(<folder> <name>...): adds <folder>/<name> for every
+# name; a name without its folder is a configure error, so a misspelled or
+# missing subsystem never drops out of the build unnoticed.
+function(add_listed_subdirectories folder)
+  foreach(name IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${name}/CMakeLists.txt)
+      message(FATAL_ERROR "${name} is listed, but ${folder}/${name}/CMakeLists.txt does not exist")
+    endif()
+    add_subdirectory(${folder}/${name})
+  endforeach()
+endfunction()
+
 # add_subsystem_test(<name> SOURCES ... LIBS ...)
 # One GoogleTest program per subsystem; every test runs offscreen.
 function(add_subsystem_test name)
@@ -8,8 +20,8 @@ function(add_subsystem_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-    TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -24,10 +36,10 @@ function(add_fuzz_target name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   set_property(GLOBAL APPEND PROPERTY FUZZ_TARGETS ${name})
   set_property(GLOBAL APPEND PROPERTY FUZZ_CORPORA "${name}=${ARG_CORPUS}")
   if(NOT FUZZ AND WITH_TESTS)

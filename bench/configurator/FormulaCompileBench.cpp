@@ -1,11 +1,11 @@
 // Compiling formulas over an argument database: every operand is looked up by text and
 // named again by its code, so the database's statements dominate the cost.
-#include "ArgumentDataBaseFixture.h"
 #include "configurator/ArgumentCodec.h"
 #include "configurator/ArgumentQueries.h"
 #include "configurator/FormulaCompiler.h"
 #include "configurator/FormulaLexer.h"
 #include "dictionary/TDictionary.h"
+#include "support/ArgumentDataBaseFixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Decoding a full layout-2 journal: 16,380 record replies, collected as the link
 // hands them over, split and decoded into a journal. Reports events per second.
 
-#include "JournalScenario.h"
+#include "devsim/JournalScenario.h"
 #include "journal/TDataTransfer.h"
 #include "journal/TLog.h"
 #include "journal/TLogReaderType2.h"

@@ -2,7 +2,7 @@
 // on every mouse move; loading a plan looks every placed device up in the network.
 // Hit-testing must stay linear in the devices of a plan, the lookup linear in the
 // nodes of one controller.
-#include "IconLibraryWriter.h"
+#include "iclwriter/IconLibraryWriter.h"
 #include "platform/Paths.h"
 #include "model/TBusUnit.h"
 #include "model/TController.h"

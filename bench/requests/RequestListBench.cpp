@@ -1,9 +1,11 @@
 // A dictionary read of 500 requests from the simulated device, which answers at the
 // pace of a 115200 baud line (each answer waits as long as the request and the answer
 // take on the wire). Reports the whole read time over the bytes' wire time: what the
-// configurator adds to the line's own time, 1.00 being nothing at all.
+// configurator adds to the line's own time, 1.00 being nothing at all. The same read
+// runs once through the request layer alone and once as the designer runs it: the
+// Tunexa program with -read, from its start to its exit, the node file written back.
 
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 #include "platform/NumberText.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
@@ -12,6 +14,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#ifdef TUNEXA_PATH
+#include "support/ArgumentDataBaseFixture.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -59,53 +67,128 @@ void buildDevice(TDictionary &dictionary, QString &scenario)
     }
 }
 
-void BM_DictionaryRead(benchmark::State &state)
+/// The device with the dictionary's objects, and the read's requests and replies.
+struct ReadSetup
 {
     TDictionary dictionary;
-    QString scenario;
-    buildDevice(dictionary, scenario);
     DevsimProcess devsim;
-    if (!devsim.start(scenario)) {
-        state.SkipWithError(qPrintable(devsim.errorText()));
-        return;
+    QStringList requests;
+    QStringList replies;
+    double wireSeconds = 0;
+};
+
+/// Starts the device and reads everything once through the request layer; false with
+/// the reason in error.
+bool setUp(ReadSetup &setup, QString &error, double *readSeconds = nullptr)
+{
+    QString scenario;
+    buildDevice(setup.dictionary, scenario);
+    if (!setup.devsim.start(scenario)) {
+        error = setup.devsim.errorText();
+        return false;
     }
     SystemSerialPort port;
-    port.setPortName(devsim.slavePath());
+    port.setPortName(setup.devsim.slavePath());
     port.setBaudRate(kBaud);
     SerialCapture capture(&port);
-    tunexa::TDataTransfer transfer(&capture, &dictionary);
+    tunexa::TDataTransfer transfer(&capture, &setup.dictionary);
     transfer.Controller = 1;
     transfer.Bus = 2;
     transfer.Node = 3;
-    QStringList requests;
-    for (int i = 0; i < dictionary.IndexCount(); ++i)
-        transfer.AddReadRequests(dictionary.GetIndex(i), requests);
-
+    setup.requests.clear();
+    for (int i = 0; i < setup.dictionary.IndexCount(); ++i)
+        transfer.AddReadRequests(setup.dictionary.GetIndex(i), setup.requests);
     const bool cancel = false;
+    QElapsedTimer clock;
+    clock.start();
+    if (!transfer.ReadList(setup.requests, setup.replies, &cancel)) {
+        error = transfer.Connection->GetError();
+        return false;
+    }
+    if (readSeconds)
+        *readSeconds = double(clock.nsecsElapsed()) / 1e9;
+    qint64 bytes = 0;
+    for (const QString &text : setup.requests + setup.replies)
+        bytes += text.size() + kFrameOverhead;
+    setup.wireSeconds = double(bytes) * kBitsPerByte / kBaud;
+    return true;
+}
+
+void BM_DictionaryRead(benchmark::State &state)
+{
     double readSeconds = 0;
     double wireSeconds = 0;
+    qsizetype requests = 0;
     for (auto _ : state) {
-        QStringList replies;
-        QElapsedTimer clock;
-        clock.start();
-        if (!transfer.ReadList(requests, replies, &cancel)) {
-            state.SkipWithError(qPrintable(transfer.Connection->GetError()));
+        ReadSetup setup;
+        QString error;
+        double seconds = 0;
+        if (!setUp(setup, error, &seconds)) {
+            state.SkipWithError(qPrintable(error));
             return;
         }
-        readSeconds += double(clock.nsecsElapsed()) / 1e9;
-        qint64 bytes = 0;
-        for (const QString &text : requests + replies)
-            bytes += text.size() + kFrameOverhead;
-        wireSeconds += double(bytes) * kBitsPerByte / kBaud;
+        state.SetIterationTime(seconds);
+        readSeconds += seconds;
+        wireSeconds += setup.wireSeconds;
+        requests = setup.requests.size();
     }
-    state.counters["requests"] = double(requests.size());
+    state.counters["requests"] = double(requests);
     state.counters["wire_s"] = wireSeconds / double(state.iterations());
     state.counters["read_over_wire"] = readSeconds / wireSeconds;
 }
 
+#ifdef TUNEXA_PATH
+/// The designer's batch read of one node: Tunexa -read -usereturncode with the node
+/// file, its argument database, the address and the port, from start to exit.
+void BM_TunexaRead(benchmark::State &state)
+{
+    ReadSetup setup;
+    QString error;
+    if (!setUp(setup, error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    QTemporaryDir folder;
+    const QString nodeFile = folder.filePath(QStringLiteral("node.ini"));
+    setup.dictionary.SaveToFile(nodeFile);
+    const ArgumentDataBaseFixture argumentDataBase;
+
+    double runSeconds = 0;
+    for (auto _ : state) {
+        QProcess tunexa;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tunexa.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        tunexa.start(QStringLiteral(TUNEXA_PATH),
+                     {QStringLiteral("-read"), QStringLiteral("-usereturncode"), QStringLiteral("-argsbase"),
+                      argumentDataBase.path(), QStringLiteral("-open"), nodeFile, QStringLiteral("-node"),
+                      QStringLiteral("3"), QStringLiteral("-bus"), QStringLiteral("2"), QStringLiteral("-ctrlr"),
+                      QStringLiteral("1"), QStringLiteral("-port"), setup.devsim.slavePath(),
+                      QStringLiteral("-baudrate"), QString::number(kBaud)});
+        if (!tunexa.waitForFinished(600000) || tunexa.exitStatus() != QProcess::NormalExit || tunexa.exitCode() != 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("Tunexa ended with %1: %2")
+                                               .arg(tunexa.exitCode())
+                                               .arg(QString::fromLocal8Bit(tunexa.readAllStandardError()))));
+            return;
+        }
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        runSeconds += seconds;
+    }
+    state.counters["requests"] = double(setup.requests.size());
+    state.counters["wire_s"] = setup.wireSeconds;
+    state.counters["run_over_wire"] = runSeconds / (setup.wireSeconds * double(state.iterations()));
+}
+#endif
+
 } // namespace
 
-BENCHMARK(BM_DictionaryRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DictionaryRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+#ifdef TUNEXA_PATH
+BENCHMARK(BM_TunexaRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+#endif
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 // pseudo-terminal. Reports requests per second and the mean time per request
 // beyond the device's own answer time (framing, writing, the wait, the check).
 
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "dictionary/TConnection.h"

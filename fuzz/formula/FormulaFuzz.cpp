@@ -6,11 +6,11 @@
 // (16-bit little-endian values): rebuilding its text and evaluating it must not crash.
 
 #include "configurator/ArgumentCodec.h"
-#include "ArgumentDataBaseFixture.h"
+#include "support/ArgumentDataBaseFixture.h"
 #include "configurator/ArgumentQueries.h"
 #include "platform/Cp1251Codec.h"
 #include "configurator/FormulaCompiler.h"
-#include "dictionary/RunControl.h"
+#include "support/RecordingRunControl.h"
 #include "dictionary/TDictionary.h"
 
 #include <cstdint>
@@ -20,14 +20,11 @@
 
 namespace {
 
-class QuietRun : public RunControl
-{
-public:
-    bool suppressesMessages() const override { return true; }
-    void setReturnCode(int) override {}
-};
-
-QuietRun quietRun;
+RecordingRunControl quietRun = [] {
+    RecordingRunControl run;
+    run.quiet = true;
+    return run;
+}();
 
 struct Database
 {

@@ -3,7 +3,7 @@
 // rest is the reply. A whole integer that decodes must encode back to the same data.
 
 #include "dictionary/DictionaryConstants.h"
-#include "platform/serial/FakeSerialPort.h"
+#include "support/FakeSerialPort.h"
 #include "platform/serial/SerialCapture.h"
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"

@@ -152,7 +152,12 @@ void FormulaCompiler::placeConstantZeroLast(TElement &compiled)
 
 bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, QString &text) const
 {
-    return ::TokensToText(tokens, text, slotCodes(m_dictionary.ArgTable),
+    return TokensToText(tokens, m_dictionary.ArgTable, text);
+}
+
+bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, const TArgTable &table, QString &text) const
+{
+    return ::TokensToText(tokens, text, slotCodes(table),
                           [this](const QString &code, QString &argument) { return m_codec.ArgumentCodeToText(code, argument); });
 }
 

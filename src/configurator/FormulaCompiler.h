@@ -17,6 +17,7 @@
 
 class ArgumentCodec;
 class RunControl;
+class TArgTable;
 class TDictionary;
 class TElement;
 
@@ -40,6 +41,9 @@ public:
     CompileResult Compile(TElement &element, const QString &editorText, bool rebuild);
     /// The canonical text of a list over this dictionary's argument table.
     bool TokensToText(const FormulaTokenList &tokens, QString &text) const;
+    /// The same over another table: a formula read from a device names that device's
+    /// entries, which a compare keeps apart from the file's.
+    bool TokensToText(const FormulaTokenList &tokens, const TArgTable &table, QString &text) const;
     /// The emulator's value of a list with the table's emulator values.
     Result<bool> Evaluate(const FormulaTokenList &tokens) const;
 

@@ -3,13 +3,14 @@
 // error box for the user unless the run suppresses messages (a batch run), and the
 // program's result code.
 
+#include "configurator/ResultCodes.h"
+
 #include <QString>
 
 class RunControl;
 
-/// Result codes that the argument database and the formula compiler set.
-inline constexpr int rcDatabaseError = 6;
-inline constexpr int rcArgumentsError = 7;
+/// Shows text as an error box unless the run suppresses messages; a null run shows it.
+void showRunError(RunControl *run, const QString &text);
 
 /// Shows text as an error box (not when the run suppresses messages) and sets the
 /// result code. Without a run control the box is shown and no code is kept.

@@ -1,7 +1,6 @@
 #include "controls/CellDateTime.h"
 
 #include "platform/DateTimeText.h"
-#include "platform/SystemError.h"
 
 #include <QRegularExpression>
 
@@ -79,17 +78,17 @@ QString writeText(DateTimeKind kind, const QString &pattern, const QDate &date, 
     return DateTimeText::format(used, date, QTime(0, 0));
 }
 
-QString rewrite(const QString &text, DateTimeKind kind, const QString &pattern)
+Result<QString> rewrite(const QString &text, DateTimeKind kind, const QString &pattern)
 {
     if (kind == DateTimeKind::Time) {
         const auto time = readTime(text);
         if (!time)
-            throw SystemError(QStringLiteral("'%1' is not a valid time").arg(text));
+            return Result<QString>::failure(QStringLiteral("'%1' is not a valid time").arg(text));
         return writeText(kind, pattern, zeroDate(), *time);
     }
     const auto date = readDate(text);
     if (!date)
-        throw SystemError(QStringLiteral("'%1' is not a valid date").arg(text));
+        return Result<QString>::failure(QStringLiteral("'%1' is not a valid date").arg(text));
     return writeText(kind, pattern, *date, QTime(0, 0));
 }
 

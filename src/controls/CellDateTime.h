@@ -4,6 +4,7 @@
 // written in the cell's Delphi-style pattern ("dd/mm/yyyy" writes "31.12.2026").
 
 #include "controls/MultiGridTypes.h"
+#include "platform/Result.h"
 
 #include <QDate>
 #include <QString>
@@ -22,9 +23,9 @@ QString defaultTextFormat(DateTimeKind kind);
 /// date or time written in pattern, or in the default pattern when it is empty.
 QString writeText(DateTimeKind kind, const QString &pattern, const QDate &date, const QTime &time);
 
-/// The text read as a date or time and written again in pattern; throws SystemError
-/// with the platform's conversion message when it does not read.
-QString rewrite(const QString &text, DateTimeKind kind, const QString &pattern);
+/// The text read as a date or time and written again in pattern; the platform's
+/// conversion message when it does not read.
+Result<QString> rewrite(const QString &text, DateTimeKind kind, const QString &pattern);
 
 /// The zero date of the platform's date-time values, 30 December 1899.
 QDate zeroDate();

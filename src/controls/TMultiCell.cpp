@@ -4,8 +4,23 @@
 #include "controls/CellHost.h"
 #include "controls/TMultiCollection.h"
 #include "controls/TMultiColumn.h"
+#include "platform/SystemError.h"
 
 #include <algorithm>
+
+namespace {
+
+// The date or time of a text in the cell's pattern; a text that does not read is the
+// platform's conversion error, which the cell raises as the system's cells do.
+QString rewrittenDate(const QString &text, DateTimeKind kind, const QString &pattern)
+{
+    Result<QString> rewritten = CellDateTime::rewrite(text, kind, pattern);
+    if (!rewritten)
+        throw SystemError(rewritten.errorText());
+    return std::move(rewritten).value();
+}
+
+} // namespace
 
 struct TMultiCell::Extras
 {
@@ -83,7 +98,7 @@ void TMultiCell::SetText(const QString &text)
         break;
     case mctDateTime:
         // An empty text is a cell without a date (the grid's Clear writes it).
-        m_text = text.isEmpty() ? text : CellDateTime::rewrite(text, DTKind(), DTTextFormat());
+        m_text = text.isEmpty() ? text : rewrittenDate(text, DTKind(), DTTextFormat());
         break;
     case mctProgress:
         break;
@@ -238,7 +253,7 @@ void TMultiCell::SetDTTextFormat(const QString &format)
 {
     // An empty cell has no date to rewrite; a text that does not read throws before
     // anything changes.
-    const QString rewritten = m_text.isEmpty() ? m_text : CellDateTime::rewrite(m_text, DTKind(), format);
+    const QString rewritten = m_text.isEmpty() ? m_text : rewrittenDate(m_text, DTKind(), format);
     editableExtras().dtTextFormat = format;
     if (!m_text.isEmpty())
         storeText(rewritten);

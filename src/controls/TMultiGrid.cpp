@@ -1,24 +1,16 @@
 #include "controls/TMultiGrid.h"
 
-#include "controls/CellDateTime.h"
 #include "controls/CellLook.h"
 #include "controls/CellPainter.h"
-#include "platform/DialogService.h"
 #include "controls/MultiGridDelegate.h"
 #include "controls/MultiGridHeader.h"
 #include "controls/MultiGridModel.h"
-#include "platform/NumberText.h"
 #include "platform/SystemError.h"
-#include "controls/TWinSpinEdit.h"
 
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -31,44 +23,6 @@ bool isEnterKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Focus that moves to a popup (a menu, the calendar) or another window has not left the editor.
-bool leavesEditor(Qt::FocusReason reason)
-{
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
-void setEditorColours(QWidget *editor, const TMultiCell &cell)
-{
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::Base, WinColor::toQColor(cell.BackColor()));
-    palette.setColor(QPalette::Text, WinColor::toQColor(cell.FontColor()));
-    editor->setPalette(palette);
-}
-
-// The date picker's own format letters ("dd.MM.yyyy HH:mm tt") in Qt's spelling.
-QString pickerFormat(const QString &format)
-{
-    QString result;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar ch = format[i];
-        if (ch == u'\'')
-            quoted = !quoted;
-        if (quoted) {
-            result += ch;
-        } else if (ch == u'H') {
-            result += u'h';
-        } else if (ch == u't') {
-            if (i + 1 < format.size() && format[i + 1] == u't')
-                ++i;
-            result += QStringLiteral("AP");
-        } else {
-            result += ch;
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 TMultiGrid::TMultiGrid(QWidget *parent)
@@ -76,11 +30,7 @@ TMultiGrid::TMultiGrid(QWidget *parent)
     , m_cells(std::make_unique<TMultiCollection>(static_cast<CellHost *>(this), 3, 3))
     , m_model(new MultiGridModel(m_cells.get(), this))
     , m_header(new MultiGridHeader(this))
-    , m_textEditor(new QLineEdit(viewport()))
-    , m_spinEditor(new TWinSpinEdit(viewport()))
-    , m_dateTimeEditor(new QDateTimeEdit(viewport()))
-    , m_cellButton(new QPushButton(QStringLiteral("..."), viewport()))
-    , m_listMenu(new QMenu(this))
+    , m_editors(std::make_unique<MultiGridEditors>(this, viewport(), static_cast<MultiGridEditors::Host &>(*this)))
     , m_fixedColor(WinColor::clBtnFace)
 {
     setHorizontalHeader(m_header);
@@ -105,41 +55,7 @@ TMultiGrid::TMultiGrid(QWidget *parent)
     m_header->viewport()->setMouseTracking(true);
     m_header->viewport()->installEventFilter(this);
 
-    for (QWidget *editor : {static_cast<QWidget *>(m_textEditor), static_cast<QWidget *>(m_spinEditor),
-                            static_cast<QWidget *>(m_dateTimeEditor), static_cast<QWidget *>(m_cellButton)})
-        editor->hide();
-    m_textEditor->setFrame(false);
-    m_textEditor->installEventFilter(this);
-    connect(m_textEditor, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_textCharCase == CharCase::Normal)
-            return;
-        const int cursor = m_textEditor->cursorPosition();
-        m_textEditor->setText(m_textCharCase == CharCase::Upper ? text.toUpper() : text.toLower());
-        m_textEditor->setCursorPosition(cursor);
-    });
-    m_spinEditor->setFrame(false);
-    m_spinEditor->OnEnter = [this](TWinSpinEdit *) { EditEnter(); };
-    m_spinEditor->OnExit = [this](TWinSpinEdit *) { commit(EditorSource::Spin); };
-    m_spinEditor->OnKeyDown = [this](TWinSpinEdit *, int &key, Qt::KeyboardModifiers modifiers) {
-        if (editorKeyDown(EditorSource::Spin, key, modifiers))
-            key = 0;
-    };
-    m_spinEditor->OnKeyUp = [this](TWinSpinEdit *, int &key, Qt::KeyboardModifiers modifiers) {
-        if (OnKeyUp)
-            OnKeyUp(this, key, modifiers);
-    };
-    m_spinEditor->OnKeyPress = [this](TWinSpinEdit *, QChar &key) {
-        if (OnKeyPress)
-            OnKeyPress(this, key);
-    };
-    m_spinEditor->OnBtnClick = [this](TWinSpinEdit *, SpinButton) { SpinBtnClick(); };
-    m_dateTimeEditor->setFrame(false);
-    m_dateTimeEditor->installEventFilter(this);
-    connect(m_dateTimeEditor, &QDateTimeEdit::dateTimeChanged, m_dateTimeEditor, qOverload<>(&QWidget::update));
-    m_cellButton->setFocusPolicy(Qt::NoFocus);
-    m_cellButton->installEventFilter(this);
-    connect(m_listMenu, &QMenu::triggered, this, [this](QAction *action) { ListClick(action->data().toString()); });
-    connect(m_header, &QHeaderView::sectionResized, this, &TMultiGrid::repositionEditor);
+    connect(m_header, &QHeaderView::sectionResized, m_editors.get(), &MultiGridEditors::reposition);
     connect(qApp, &QApplication::focusChanged, this, &TMultiGrid::focusChanged);
     // A shown grid filled row by row lays out and repaints at this pace, not per row.
     m_rowFlush.setSingleShot(true);
@@ -150,20 +66,11 @@ TMultiGrid::TMultiGrid(QWidget *parent)
 
 TMultiGrid::~TMultiGrid()
 {
-    // The editors outlive the cells by a moment (Qt deletes children last); an exit
-    // they see while the grid goes away must not write into freed cells.
+    // The editor widgets outlive the cells by a moment (Qt deletes children last); an
+    // exit they see while the grid goes away must not write into freed cells.
     disconnect(qApp, &QApplication::focusChanged, this, &TMultiGrid::focusChanged);
-    m_apply = false;
-    m_textEditor->removeEventFilter(this);
-    m_dateTimeEditor->removeEventFilter(this);
-    m_cellButton->removeEventFilter(this);
+    m_editors.reset();
     m_header->viewport()->removeEventFilter(this);
-    m_spinEditor->OnEnter = nullptr;
-    m_spinEditor->OnExit = nullptr;
-    m_spinEditor->OnKeyDown = nullptr;
-    m_spinEditor->OnKeyUp = nullptr;
-    m_spinEditor->OnKeyPress = nullptr;
-    m_spinEditor->OnBtnClick = nullptr;
 }
 
 // ---- cells and counts -------------------------------------------------------
@@ -259,7 +166,7 @@ void TMultiGrid::syncCurrentIndex()
     m_syncingCurrent = false;
     if (!hadCell || VisibleEditor() == CellEditor::None) {
         HideControls();
-        placeEditor();
+        m_editors->place();
     }
 }
 
@@ -330,7 +237,7 @@ void TMultiGrid::SelectCellEvent(int col, int row)
     m_row = row;
     MDrawCell(oldCol, oldRow);
     MDrawCell(col, row);
-    placeEditor();
+    m_editors->place();
 }
 
 QRect TMultiGrid::Selection() const
@@ -391,7 +298,7 @@ void TMultiGrid::SetDefaultRowHeight(int height)
     m_defaultRowHeight = height;
     verticalHeader()->setDefaultSectionSize(height);
     m_header->setFixedHeight(height);
-    repositionEditor();
+    m_editors->reposition();
 }
 
 void TMultiGrid::SetFixedColor(quint32 color)
@@ -560,296 +467,77 @@ int TMultiGrid::gridRowOf(const QModelIndex &index) const
 
 CellEditor TMultiGrid::VisibleEditor() const
 {
-    if (!m_textEditor->isHidden())
-        return CellEditor::Text;
-    if (!m_spinEditor->isHidden())
-        return CellEditor::Spin;
-    if (!m_dateTimeEditor->isHidden())
-        return CellEditor::DateTime;
-    if (!m_cellButton->isHidden())
-        return m_buttonRole;
-    return CellEditor::None;
+    return m_editors->visible();
 }
 
 void TMultiGrid::HideControls()
 {
-    // Hiding a focused editor would pass the focus on to some other widget; the grid
-    // takes it back, and the editor's exit writes its value as usual.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && focused != this && isAncestorOf(focused) && focused != viewport())
-        setFocus(Qt::OtherFocusReason);
-    m_textEditor->hide();
-    m_spinEditor->hide();
-    m_dateTimeEditor->hide();
-    m_cellButton->hide();
-    m_buttonRole = CellEditor::None;
-}
-
-void TMultiGrid::placeEditor()
-{
-    const TMultiCell *cell = currentCell();
-    if (!cell || m_row < FixedRows())
-        return;
-    const QRect rect = bodyCellRect(m_col, m_row);
-    switch (CellEditRules::editorFor(*cell)) {
-    case CellEditor::Text: placeTextEditor(*cell, rect); break;
-    case CellEditor::Spin: placeSpinEditor(*cell, rect); break;
-    case CellEditor::DateTime: placeDateTimeEditor(*cell, rect); break;
-    case CellEditor::ComboButton:
-        placeCellButton(QStringLiteral("..."), 18, rect);
-        m_buttonRole = CellEditor::ComboButton;
-        break;
-    case CellEditor::DialogButton:
-        placeCellButton(cell->DlgBtnCaption(), cell->DlgBtnWidth(), rect);
-        m_buttonRole = CellEditor::DialogButton;
-        break;
-    case CellEditor::None: break;
-    }
-}
-
-void TMultiGrid::placeTextEditor(const TMultiCell &cell, const QRect &rect)
-{
-    setEditorColours(m_textEditor, cell);
-    m_textEditor->setMaxLength(cell.MaxLength() > 0 ? cell.MaxLength() : 32767);
-    m_textCharCase = cell.CharCase();
-    m_textEditor->setEchoMode(cell.PasswordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
-    m_textEditor->setInputMask(CellEditRules::inputMaskFor(cell.EditMask()));
-    m_textEditor->setText(cell.Text());
-    m_textEditor->setGeometry(rect.adjusted(1, 1, -1, -1));
-    m_textEditor->show();
-}
-
-void TMultiGrid::placeSpinEditor(const TMultiCell &cell, const QRect &rect)
-{
-    setEditorColours(m_spinEditor, cell);
-    // Each limit is refused while it would cross the other, so the order depends
-    // on where the new range lies.
-    if (cell.MinValue() > m_spinEditor->MaxValue()) {
-        m_spinEditor->SetMaxValue(cell.MaxValue());
-        m_spinEditor->SetMinValue(cell.MinValue());
-    } else {
-        m_spinEditor->SetMinValue(cell.MinValue());
-        m_spinEditor->SetMaxValue(cell.MaxValue());
-    }
-    m_spinEditor->SetIncrement(cell.Increment());
-    m_spinEditor->SetWrap(cell.SpinWrap());
-    m_spinEditor->SetValue(CellEditRules::spinStartValue(cell));
-    m_spinEditor->setGeometry(rect.adjusted(1, 1, -1, -1));
-    m_spinEditor->show();
-    m_spinEditor->RepaintBtn();
-}
-
-void TMultiGrid::placeDateTimeEditor(const TMultiCell &cell, const QRect &rect)
-{
-    QDateTimeEdit *picker = m_dateTimeEditor;
-    picker->setDateTimeRange(QDateTime(CellDateTime::zeroDate(), QTime(0, 0)),
-                             QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
-    const bool timeKind = cell.DTKind() == DateTimeKind::Time;
-    QString format = pickerFormat(cell.DTFormat());
-    if (format.isEmpty()) {
-        format = timeKind ? QStringLiteral("hh:mm:ss")
-                 : cell.DateFormat() == DateFormat::Long ? QStringLiteral("d MMMM yyyy")
-                                                         : QStringLiteral("dd.MM.yyyy");
-    }
-    picker->setDisplayFormat(format);
-    picker->setCalendarPopup(!timeKind && cell.DateMode() == DateMode::ComboBox);
-    setEditorColours(picker, cell);
-    QDateTime value = QDateTime::currentDateTime();
-    if (timeKind) {
-        if (const auto time = CellDateTime::readTime(cell.Text()))
-            value.setTime(*time);
-    } else if (const auto date = CellDateTime::readDate(cell.Text())) {
-        value = QDateTime(*date, QTime(0, 0));
-    }
-    picker->setDateTime(value);
-    picker->setMaximumDateTime(cell.MaxDate());
-    picker->setMinimumDateTime(cell.MinDate());
-    picker->setGeometry(rect.adjusted(1, 1, -1, -1));
-    picker->show();
-}
-
-void TMultiGrid::placeCellButton(const QString &caption, int width, const QRect &rect)
-{
-    m_cellButton->setText(caption);
-    m_cellButton->setGeometry(rect.left() + rect.width() - width - 1, rect.top() + 1, width, rect.height() - 2);
-    m_cellButton->show();
-}
-
-void TMultiGrid::repositionEditor()
-{
-    if (!currentCell() || m_row < FixedRows())
-        return;
-    const QRect rect = bodyCellRect(m_col, m_row);
-    switch (VisibleEditor()) {
-    case CellEditor::Text: m_textEditor->setGeometry(rect.adjusted(1, 1, -1, -1)); break;
-    case CellEditor::Spin: m_spinEditor->setGeometry(rect.adjusted(1, 1, -1, -1)); break;
-    case CellEditor::DateTime: m_dateTimeEditor->setGeometry(rect.adjusted(1, 1, -1, -1)); break;
-    case CellEditor::ComboButton:
-    case CellEditor::DialogButton:
-        placeCellButton(m_cellButton->text(), m_cellButton->width(), rect);
-        break;
-    case CellEditor::None: break;
-    }
+    m_editors->hide();
 }
 
 QString TMultiGrid::GetEditorText() const
 {
-    const TMultiCell *cell = currentCell();
-    if (!cell)
-        return {};
-    switch (cell->CellType()) {
-    case mctText: return m_textEditor->text();
-    case mctSpin: return m_spinEditor->text();
-    case mctDateTime: {
-        const QDateTime value = m_dateTimeEditor->dateTime();
-        return CellDateTime::writeText(cell->DTKind(), cell->DTTextFormat(), value.date(), value.time());
-    }
-    default: return {};
-    }
+    return m_editors->text();
 }
 
 void TMultiGrid::SetEditorText(const QString &text)
 {
-    const TMultiCell *cell = currentCell();
-    if (!cell)
-        return;
-    switch (cell->CellType()) {
-    case mctText: m_textEditor->setText(text); break;
-    case mctSpin: m_spinEditor->SetValue(NumberText::parseInt32(text).value_or(m_spinEditor->MinValue())); break;
-    case mctDateTime: {
-        QDateTime value = QDateTime::currentDateTime();
-        if (cell->DTKind() == DateTimeKind::Time) {
-            if (const auto time = CellDateTime::readTime(text))
-                value.setTime(*time);
-        } else if (const auto date = CellDateTime::readDate(text)) {
-            value = QDateTime(*date, QTime(0, 0));
-        }
-        m_dateTimeEditor->setDateTime(value);
-        break;
-    }
-    default: break;
-    }
-    repositionEditor();
+    m_editors->setText(text);
 }
 
-void TMultiGrid::focusEditor()
+TMultiCell *TMultiGrid::editedCell() const
 {
-    if (VisibleEditor() == CellEditor::None)
-        placeEditor();
-    switch (VisibleEditor()) {
-    case CellEditor::Text:
-        m_textEditor->setFocus(Qt::OtherFocusReason);
-        m_textEditor->selectAll();
-        break;
-    case CellEditor::Spin: m_spinEditor->setFocus(Qt::OtherFocusReason); break;
-    case CellEditor::DateTime: m_dateTimeEditor->setFocus(Qt::OtherFocusReason); break;
-    default: break;
-    }
+    return m_row < FixedRows() ? nullptr : currentCell();
 }
 
-void TMultiGrid::EditEnter()
+QRect TMultiGrid::editedCellRect() const
 {
-    m_apply = true;
+    return bodyCellRect(m_col, m_row);
+}
+
+void TMultiGrid::editorEntered()
+{
     if (OnEditorEnter) {
         const TMultiCell *cell = currentCell();
         OnEditorEnter(this, m_col, m_row, cell ? cell->Text() : QString());
     }
 }
 
-void TMultiGrid::commit(EditorSource source)
+void TMultiGrid::editorApplied(TMultiCell &cell)
 {
-    // The flag is taken before the editors hide: hiding the focused editor runs
-    // its exit once more, which then only hides.
-    const bool apply = m_apply;
-    m_apply = false;
-    const TMultiCell *cell = currentCell();
-    QString text;
-    if (apply && cell) {
-        switch (source) {
-        case EditorSource::Text:
-            text = CellEditRules::committedText(*cell, m_textEditor->displayText(), m_textEditor->text());
-            break;
-        case EditorSource::Spin: text = m_spinEditor->text(); break;
-        case EditorSource::DateTime: {
-            const QDateTime value = m_dateTimeEditor->dateTime();
-            text = CellDateTime::writeText(cell->DTKind(), cell->DTTextFormat(), value.date(), value.time());
-            m_dateTimeEditor->update();
-            break;
-        }
-        }
-    }
-    HideControls();
-    if (!apply || !currentCell())
-        return;
-    TMultiCell *target = currentCell();
-    try {
-        target->SetText(text);
-    } catch (const SystemError &error) {
-        // A date written in a format that does not read back: the cell keeps its
-        // text and the user is told why the picked value was not taken.
-        DialogService::instance().showError(error.text());
-        return;
-    }
     if (OnSetEditText)
-        OnSetEditText(this, m_col, m_row, target->Text());
+        OnSetEditText(this, m_col, m_row, cell.Text());
     if (OnEditorApply)
-        OnEditorApply(this, m_col, m_row, target->Text());
+        OnEditorApply(this, m_col, m_row, cell.Text());
 }
 
-bool TMultiGrid::editorKeyDown(EditorSource source, int &key, Qt::KeyboardModifiers modifiers)
+void TMultiGrid::editorTextSet(TMultiCell &cell)
 {
-    const bool enter = isEnterKey(key);
-    const bool escape = key == Qt::Key_Escape;
-    if (enter || escape) {
-        m_apply = enter;
-        commit(source);
-    }
+    if (OnSetEditText)
+        OnSetEditText(this, m_col, m_row, cell.Text());
+}
+
+void TMultiGrid::editorKeyDown(int &key, Qt::KeyboardModifiers modifiers)
+{
     if (OnKeyDown)
         OnKeyDown(this, key, modifiers);
-    if (enter || escape) {
-        // The cell stays selected, so its editor comes back, loaded from the cell.
-        placeEditor();
-        return true;
-    }
-    return key == 0;
 }
 
-void TMultiGrid::SpinBtnClick()
+void TMultiGrid::editorKeyUp(int &key, Qt::KeyboardModifiers modifiers)
 {
-    TMultiCell *cell = currentCell();
-    if (!cell)
-        return;
-    cell->SetText(m_spinEditor->text());
-    if (OnSetEditText)
-        OnSetEditText(this, m_col, m_row, cell->Text());
-    m_spinEditor->update();
-    m_spinEditor->RepaintBtn();
+    if (OnKeyUp)
+        OnKeyUp(this, key, modifiers);
 }
 
-void TMultiGrid::DropDownMouseDown()
+void TMultiGrid::editorKeyPress(QChar &key)
 {
-    const TMultiCell *cell = currentCell();
-    if (!cell)
-        return;
-    m_listMenu->clear();
-    for (const QString &item : cell->Items()) {
-        // No automatic hot keys: an '&' in an item is shown as it is.
-        QAction *action = m_listMenu->addAction(QString(item).replace(u'&', QStringLiteral("&&")));
-        action->setData(item);
-    }
-    const QRect rect = CellRect(m_col, m_row);
-    m_listMenu->popup(mapToGlobal(rect.bottomLeft() + QPoint(0, 1)));
+    if (OnKeyPress)
+        OnKeyPress(this, key);
 }
 
-void TMultiGrid::ListClick(const QString &item)
+void TMultiGrid::dialogButtonPressed()
 {
-    TMultiCell *cell = currentCell();
-    if (!cell)
-        return;
-    cell->SetText(item);
-    HideControls();
-    if (OnSetEditText)
-        OnSetEditText(this, m_col, m_row, cell->Text());
+    DlgBtnMouseDown();
 }
 
 void TMultiGrid::DlgBtnMouseDown()
@@ -859,13 +547,7 @@ void TMultiGrid::DlgBtnMouseDown()
         return;
     const int col = m_col;
     const int row = m_row;
-    QRect button = m_cellButton->geometry();
-    if (m_cellButton->isHidden()) {
-        const QRect rect = bodyCellRect(col, row);
-        const int width = cell->DlgBtnWidth();
-        button = QRect(rect.left() + rect.width() - width - 1, rect.top() + 1, width, rect.height() - 2);
-    }
-    button.translate(viewport()->pos());
+    const QRect button = m_editors->dialogButtonRect().translated(viewport()->pos());
     if (OnDialogShow)
         OnDialogShow(this, col, row, button.top(), button.left(), button.height(), button.width());
     if (QDialog *form = cell->DlgForm()) {
@@ -907,7 +589,7 @@ void TMultiGrid::EnterEvent()
 {
     viewport()->update();
     if (VisibleEditor() == CellEditor::None)
-        placeEditor();
+        m_editors->place();
     if (OnEnter)
         OnEnter(this);
 }
@@ -924,7 +606,7 @@ void TMultiGrid::ExitEvent()
 void TMultiGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    repositionEditor();
+    m_editors->reposition();
     if (OnTopLeftChanged)
         OnTopLeftChanged(this);
 }
@@ -938,8 +620,8 @@ void TMultiGrid::keyPressEvent(QKeyEvent *event)
     if (TMultiCell *cell = currentCell(); cell && (isEnterKey(key) || key == Qt::Key_Space)) {
         handled = true;
         switch (CellEditRules::keyActionFor(*cell)) {
-        case CellKeyAction::FocusEditor: focusEditor(); break;
-        case CellKeyAction::OpenList: DropDownMouseDown(); break;
+        case CellKeyAction::FocusEditor: m_editors->focus(); break;
+        case CellKeyAction::OpenList: m_editors->popupList(); break;
         case CellKeyAction::RunDialog: DlgBtnMouseDown(); break;
         case CellKeyAction::ToggleCheck: toggleCheck(cell); break;
         case CellKeyAction::None: break;
@@ -1052,54 +734,6 @@ bool TMultiGrid::viewportEvent(QEvent *event)
 
 bool TMultiGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_textEditor || watched == m_dateTimeEditor) {
-        const EditorSource source = watched == m_textEditor ? EditorSource::Text : EditorSource::DateTime;
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (leavesEditor(static_cast<QFocusEvent *>(event)->reason()))
-                EditEnter();
-            break;
-        case QEvent::FocusOut:
-            if (leavesEditor(static_cast<QFocusEvent *>(event)->reason()))
-                commit(source);
-            break;
-        case QEvent::KeyPress: {
-            auto *keyEvent = static_cast<QKeyEvent *>(event);
-            int key = keyEvent->key();
-            if (editorKeyDown(source, key, keyEvent->modifiers()))
-                return true;
-            const QString typed = keyEvent->text();
-            if (OnKeyPress && typed.size() == 1 && typed[0].isPrint()) {
-                QChar ch = typed[0];
-                OnKeyPress(this, ch);
-                if (ch.isNull())
-                    return true;
-            }
-            break;
-        }
-        case QEvent::KeyRelease:
-            if (OnKeyUp) {
-                auto *keyEvent = static_cast<QKeyEvent *>(event);
-                int key = keyEvent->key();
-                OnKeyUp(this, key, keyEvent->modifiers());
-            }
-            break;
-        default: break;
-        }
-        return false;
-    }
-    if (watched == m_cellButton && event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_buttonRole == CellEditor::ComboButton) {
-            DropDownMouseDown();
-            return true;
-        }
-        if (m_buttonRole == CellEditor::DialogButton && mouse->button() == Qt::LeftButton) {
-            DlgBtnMouseDown();
-            return true;
-        }
-        return false;
-    }
     if (watched == m_header->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -7,6 +7,7 @@
 
 #include "controls/CellEditRules.h"
 #include "controls/CellHost.h"
+#include "controls/MultiGridEditors.h"
 #include "controls/TMultiCollection.h"
 
 #include <QEvent>
@@ -18,13 +19,8 @@
 
 class MultiGridModel;
 class MultiGridHeader;
-class QDateTimeEdit;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class TWinSpinEdit;
 
-class TMultiGrid : public QTableView, private CellHost
+class TMultiGrid : public QTableView, private CellHost, private MultiGridEditors::Host
 {
     Q_OBJECT
 public:
@@ -152,28 +148,25 @@ private:
     void cellChecked(TMultiCell &cell) override;
     void columnTagChanged(int col, int value) override;
 
+    // MultiGridEditors::Host
+    TMultiCell *editedCell() const override;
+    QRect editedCellRect() const override;
+    void editorEntered() override;
+    void editorApplied(TMultiCell &cell) override;
+    void editorTextSet(TMultiCell &cell) override;
+    void editorKeyDown(int &key, Qt::KeyboardModifiers modifiers) override;
+    void editorKeyUp(int &key, Qt::KeyboardModifiers modifiers) override;
+    void editorKeyPress(QChar &key) override;
+    void dialogButtonPressed() override;
+
     TMultiCell *currentCell() const { return Cells(m_col, m_row); }
     QModelIndex indexOf(int col, int row) const;
     void flushRows();
     bool askSelect(int col, int row);
     void SelectCellEvent(int col, int row);
-    void placeEditor();
-    void placeTextEditor(const TMultiCell &cell, const QRect &rect);
-    void placeSpinEditor(const TMultiCell &cell, const QRect &rect);
-    void placeDateTimeEditor(const TMultiCell &cell, const QRect &rect);
-    void placeCellButton(const QString &caption, int width, const QRect &rect);
     QRect bodyCellRect(int col, int row) const;
-    void repositionEditor();
     void syncCurrentIndex();
-    void focusEditor();
 
-    enum class EditorSource { Text, Spin, DateTime };
-    void EditEnter();
-    void commit(EditorSource source);
-    bool editorKeyDown(EditorSource source, int &key, Qt::KeyboardModifiers modifiers);
-    void SpinBtnClick();
-    void DropDownMouseDown();
-    void ListClick(const QString &item);
     void DlgBtnMouseDown();
     void toggleCheck(TMultiCell *cell);
     void EnterEvent();
@@ -187,14 +180,8 @@ private:
     std::unique_ptr<TMultiCollection> m_cells;
     MultiGridModel *m_model;
     MultiGridHeader *m_header;
-    QLineEdit *m_textEditor;
-    TWinSpinEdit *m_spinEditor;
-    QDateTimeEdit *m_dateTimeEditor;
-    QPushButton *m_cellButton;
-    QMenu *m_listMenu;
+    std::unique_ptr<MultiGridEditors> m_editors;
     QTimer m_rowFlush;
-    CellEditor m_buttonRole = CellEditor::None;
-    CharCase m_textCharCase = CharCase::Normal;
 
     int m_col = 0;
     int m_row = 1;
@@ -203,7 +190,6 @@ private:
     int m_tag = 0;
     int m_defaultRowHeight = 24;
     quint32 m_fixedColor;
-    bool m_apply = false;
     bool m_readOnly = false;
     bool m_hideSelection = false;
     bool m_hideFocus = false;

@@ -4,8 +4,9 @@
 #include "model/EventPump.h"
 #include "model/FileHelpers.h"
 #include "platform/IniDocument.h"
-#include "model/InnerProgress.h"
+#include "model/InnerOperation.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "model/PasswordPrompt.h"
 #include "platform/SystemError.h"
 #include "model/TEventMessage.h"
@@ -15,6 +16,7 @@
 #include "model/TPlan.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
+#include "platform/zip/PartialArchive.h"
 #include "platform/zip/ZipExtractor.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -48,10 +50,10 @@ QString planKey(int j)
 class ProgressWindow
 {
 public:
-    ProgressWindow(InnerProgress *progress, InnerProgress::Operation operation, int maximum) : m_progress(progress)
+    ProgressWindow(Progress *progress, InnerOperation operation, int maximum) : m_progress(progress)
     {
         if (m_progress)
-            m_progress->start(operation, std::max(maximum, 1));
+            m_progress->begin(innerOperationCaption(operation), std::max(maximum, 1));
     }
     ~ProgressWindow() { finish(); }
     void step()
@@ -62,15 +64,29 @@ public:
     void finish()
     {
         if (m_progress)
-            m_progress->finish();
+            m_progress->end();
         m_progress = nullptr;
     }
 
 private:
-    InnerProgress *m_progress;
+    Progress *m_progress;
 };
 
 } // namespace
+
+// The archive's view of the inner progress: each move of the bar goes through
+// ArchiveProgress, and the archive stops once the password request was cancelled.
+class TProject::ArchiveProgressRelay : public NullProgress
+{
+public:
+    explicit ArchiveProgressRelay(TProject &project) : m_project(project) {}
+
+    void setPosition(int percent) override { m_project.ArchiveProgress(percent); }
+    bool isCanceled() const override { return m_project.m_aborted; }
+
+private:
+    TProject &m_project;
+};
 
 TProject::TProject(TNetwork &network, TNodesClasses &nodesClasses, TResLib &resLib, TPlansList &plans,
                    TMessagesList &messages)
@@ -85,7 +101,7 @@ TProject::~TProject()
 
 void TProject::New()
 {
-    ProgressWindow progress(m_progress, InnerProgress::CreateProject, 100);
+    ProgressWindow progress(m_progress, InnerOperation::CreateProject, 100);
     Close();
     const QString folder = Paths::workingFolder();
     if (!EnsureDirectory(folder))
@@ -93,8 +109,9 @@ void TProject::New()
     Paths::setHidden(folder);
 
     m_aborted = false;
+    ArchiveProgressRelay archiveProgress(*this);
     ZipExtractor extractor;
-    extractor.setProgressHandler([this](int percent) { return ArchiveProgress(percent); });
+    extractor.setProgress(&archiveProgress);
     extractor.setPasswordHandler([this](const QString &rejected) { return NeedPassword(rejected); });
     const Result<int> unpacked = extractor.extractAll(Paths::executableFolder() + QStringLiteral("templates.zip"), folder);
     m_fileName.clear();
@@ -133,6 +150,8 @@ bool TProject::Open(const QString &fileName)
     if (liesInWorkingFolder(fileName))
         return refuse(QStringLiteral("файл проекта лежит в рабочей папке программы: ") + fileName);
     Close();
+    // What saves of this file killed half-way left beside it.
+    PartialArchive::removeStale(fileName);
 
     const QString folder = Paths::workingFolder();
     if (!EnsureDirectory(folder))
@@ -141,10 +160,11 @@ bool TProject::Open(const QString &fileName)
 
     int entryCount = 0;
     {
-        ProgressWindow progress(m_progress, InnerProgress::OpenProject, 100);
+        ProgressWindow progress(m_progress, InnerOperation::OpenProject, 100);
         m_aborted = false;
+        ArchiveProgressRelay archiveProgress(*this);
         ZipExtractor extractor;
-        extractor.setProgressHandler([this](int percent) { return ArchiveProgress(percent); });
+        extractor.setProgress(&archiveProgress);
         extractor.setPasswordHandler([this](const QString &rejected) { return NeedPassword(rejected); });
         const Result<int> unpacked = extractor.extractAll(fileName, folder);
         progress.finish();
@@ -167,7 +187,7 @@ bool TProject::Open(const QString &fileName)
 
 bool TProject::Load(int itemCount)
 {
-    ProgressWindow progress(m_progress, InnerProgress::LoadProject, itemCount);
+    ProgressWindow progress(m_progress, InnerOperation::LoadProject, itemCount);
     m_lastError.clear();
     m_network.setProcessEvents([this] { processEvents(); });
     const bool loaded = loadContents();
@@ -197,7 +217,12 @@ bool TProject::loadContents()
             m_lastError = QStringLiteral("в проекте нет файла project.ini");
             return false;
         }
-        const IniDocument contents = IniDocument::fromFile(projectIniPath());
+        const Result<IniDocument> read = IniDocument::fromFile(projectIniPath());
+        if (!read) {
+            m_lastError = read.errorText();
+            return false;
+        }
+        const IniDocument &contents = *read;
         m_network.setName(contents.readString(kNetwork, QStringLiteral("Name")));
 
         // A controller that loads only in part stays with the nodes that loaded.
@@ -238,13 +263,14 @@ void TProject::Save(const QString &fileName)
     if (liesInWorkingFolder(fileName))
         throw SystemError(QStringLiteral("Невозможно сохранить проект в рабочую папку программы: ") + fileName);
 
-    ProgressWindow progress(m_progress, InnerProgress::SaveProject, 100);
+    ProgressWindow progress(m_progress, InnerOperation::SaveProject, 100);
     writeTableOfContents();
 
     m_aborted = false;
+    ArchiveProgressRelay archiveProgress(*this);
     ZipWriter writer;
     writer.setPassword(m_password);
-    writer.setProgressHandler([this](int percent) { return ArchiveProgress(percent); });
+    writer.setProgress(&archiveProgress);
     const Result<int> packed = writer.packFolder(Paths::workingFolder(), fileName);
     if (!packed)
         throw SystemError(QStringLiteral("Невозможно сохранить проект: ") + packed.errorText());
@@ -299,12 +325,12 @@ void TProject::Close()
     m_isOpen = false;
 }
 
-bool TProject::ArchiveProgress(int percent)
+// The window shows the position of its maximum of 100 as the percentage.
+void TProject::ArchiveProgress(int percent)
 {
     if (m_progress)
-        m_progress->setPosition(percent, QString::number(percent) + u'%');
+        m_progress->setPosition(percent);
     processEvents();
-    return !m_aborted;
 }
 
 std::optional<QString> TProject::NeedPassword(const QString &rejected)

@@ -16,8 +16,8 @@
 #include <optional>
 
 class EventPump;
-class InnerProgress;
 class PasswordPrompt;
+class Progress;
 class TMessagesList;
 class TNetwork;
 class TNodesClasses;
@@ -34,8 +34,9 @@ public:
     TProject(const TProject &) = delete;
     TProject &operator=(const TProject &) = delete;
 
-    /// The windows the project drives; without them it runs silently.
-    void setInnerProgress(InnerProgress *progress) { m_progress = progress; }
+    /// The windows the project drives; without them it runs silently. The inner
+    /// progress gets one stage per operation, captioned as InnerOperation says.
+    void setInnerProgress(Progress *progress) { m_progress = progress; }
     void setPasswordPrompt(PasswordPrompt *prompt) { m_passwordPrompt = prompt; }
     void setEventPump(EventPump *pump) { m_eventPump = pump; }
 
@@ -68,7 +69,9 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
-    bool ArchiveProgress(int percent);
+    class ArchiveProgressRelay;
+
+    void ArchiveProgress(int percent);
     std::optional<QString> NeedPassword(const QString &rejected);
 
     bool loadContents();
@@ -81,7 +84,7 @@ private:
     TResLib &m_resLib;
     TPlansList &m_plans;
     TMessagesList &m_messages;
-    InnerProgress *m_progress = nullptr;
+    Progress *m_progress = nullptr;
     PasswordPrompt *m_passwordPrompt = nullptr;
     EventPump *m_eventPump = nullptr;
 

@@ -44,9 +44,12 @@ namespace {
 
 std::optional<QString> takeFile(std::deque<std::optional<QString>> &queue)
 {
-    if (queue.empty())
+    if (queue.empty() || !queue.front()) {
+        if (!queue.empty())
+            queue.pop_front();
         return std::nullopt;
-    std::optional<QString> file = queue.front();
+    }
+    const QString file = *queue.front();
     queue.pop_front();
     return file;
 }

@@ -3,6 +3,12 @@
 // list, reading journals): the operation names a stage and its number of steps,
 // advances, asks whether the user cancelled and reports errors. Each program's
 // progress window adapts it once; tests record what it was told.
+//
+// Cancel is a flag of the running operation: the operation hands it to the window
+// (setCancelFlag, or a CancelFlag for one scope), the window's Cancel sets it, and
+// the request layers read the same flag while they wait for a device
+// (`const bool *` in TConnection and tunexa::TDataTransfer, `const bool &` in the
+// journal reader), so Cancel ends even a wait for a silent device at once.
 
 #include <QString>
 
@@ -24,6 +30,9 @@ public:
     virtual void reportError(const QString &text) = 0;
     /// The operation is over; a window may close.
     virtual void end() = 0;
+    /// The running operation's cancel flag, which the window's Cancel sets and
+    /// isCanceled() reads; null lets go of it. A window without Cancel ignores it.
+    virtual void setCancelFlag(bool *flag) = 0;
 };
 
 /// Shows nothing and never cancels: for operations run where nobody watches.
@@ -36,4 +45,5 @@ public:
     bool isCanceled() const override { return false; }
     void reportError(const QString &) override {}
     void end() override {}
+    void setCancelFlag(bool *) override {}
 };

@@ -1,5 +1,5 @@
 #include "FormulaFixture.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,8 @@ TEST(FormulaCompiler, FullTable_FailsWithBoxAndCode7)
     EXPECT_EQ(result.errorIndex, 4);
     EXPECT_EQ(result.expected, QString());
     EXPECT_EQ(fixture.run().returnCode, rcArgumentsError);
-    ASSERT_EQ(fixture.run().boxes().size(), 1u);
-    EXPECT_EQ(fixture.run().boxes()[0].text, u"Превышено максимальное количество аргументов"_qs);
+    ASSERT_EQ(fixture.dialogs()->shown.size(), 1u);
+    EXPECT_EQ(fixture.dialogs()->shown[0].text, u"Превышено максимальное количество аргументов"_qs);
     EXPECT_TRUE(sameTable(fixture.table(), before));
 }
 

@@ -3,10 +3,11 @@
 // objects, its compiler, and names for the operands the tests use.
 
 #include "configurator/ArgumentCodec.h"
-#include "ArgumentDataBaseFixture.h"
+#include "support/ArgumentDataBaseFixture.h"
 #include "configurator/ArgumentQueries.h"
 #include "configurator/FormulaCompiler.h"
-#include "RecordedRun.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingRunControl.h"
 #include "dictionary/TDictionary.h"
 
 #include <QHash>
@@ -93,14 +94,17 @@ public:
         return words.join(u' ');
     }
 
-    RecordedRun &run() { return m_run; }
+    RecordingRunControl &run() { return m_run; }
+    RecordingDialogs &dialogs() { return m_dialogs; }
     TDictionary &dictionary() { return m_dictionary; }
     TArgTable &table() { return m_dictionary.ArgTable; }
     ArgumentCodec &codec() { return m_codec; }
+    ArgumentQueries &queries() { return m_queries; }
     FormulaCompiler &compiler() { return m_compiler; }
 
 private:
-    RecordedRun m_run;
+    RecordingDialogs m_dialogs;
+    RecordingRunControl m_run;
     ArgumentDataBaseFixture m_file;
     std::unique_ptr<TDataBase> m_dataBase;
     ArgumentQueries m_queries;

@@ -1,7 +1,7 @@
 #include "FormulaFixture.h"
 #include "configurator/FormulaLexer.h"
 #include "configurator/FormulaParser.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

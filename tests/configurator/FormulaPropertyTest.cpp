@@ -5,7 +5,7 @@
 
 #include "FormulaFixture.h"
 #include "configurator/FormulaLexer.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FormulaFixture.h"
 #include "configurator/FormulaText.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "ArgumentDataBaseFixture.h"
+#include "support/ArgumentDataBaseFixture.h"
 #include "configurator/ArgumentQueries.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "configurator/OpenArgumentDataBase.h"
 #include "platform/Paths.h"
-#include "RecordedRun.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingRunControl.h"
 #include "configurator/RussianCollation.h"
 #include "configurator/TDataBase.h"
 
@@ -86,16 +87,17 @@ TEST(ArgumentQueries, MissingStatesTable_FailsWithBoxAndCode6)
     const ArgumentDataBaseFixture fixture;
     for (const bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "quiet run" : "interactive run");
-        RecordedRun run;
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
         run.quiet = quiet;
         auto db = fixture.connect(&run);
         ArgumentQueries queries(*db);
         EXPECT_FALSE(queries.idOfState(u"NoSuchTable"_qs, u"Пожар"_qs));
         EXPECT_EQ(run.returnCode, rcDatabaseError);
-        ASSERT_EQ(run.boxes().size(), quiet ? 0u : 1u);
+        ASSERT_EQ(dialogs->shown.size(), quiet ? 0u : 1u);
         if (!quiet) {
-            EXPECT_EQ(run.boxes()[0].text, u"Ошибка чтения базы данных"_qs);
-            EXPECT_EQ(run.boxes()[0].icon, DialogService::Icon::Error);
+            EXPECT_EQ(dialogs->shown[0].text, u"Ошибка чтения базы данных"_qs);
+            EXPECT_EQ(dialogs->shown[0].icon, DialogService::Icon::Error);
         }
         // A table name is never pasted into the statement as it stands.
         EXPECT_FALSE(queries.statesOf(u"StatesDet\"; DROP TABLE Root; --"_qs));
@@ -107,7 +109,8 @@ TEST(ArgumentQueries, MissingStatesTable_FailsWithBoxAndCode6)
 TEST(TDataBase, StatementsThatWrite_AreRefused)
 {
     const ArgumentDataBaseFixture fixture;
-    RecordedRun run;
+    RecordingDialogs dialogs;
+    RecordingRunControl run;
     run.quiet = true;
     auto db = fixture.connect(&run);
     EXPECT_FALSE(db->Query(u"DELETE FROM Root"_qs));
@@ -171,27 +174,31 @@ TEST(OpenArgumentDataBase, OpenRules)
 
     {
         SCOPED_TRACE("the file as given");
-        RecordedRun run;
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
         EXPECT_TRUE(openArgumentDataBase(fixture.path(), &run));
         EXPECT_EQ(run.returnCode, 0);
     }
     {
         SCOPED_TRACE("a name that exists only beside the program, in another case");
-        RecordedRun run;
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
         EXPECT_TRUE(openArgumentDataBase(u"beside.MDB"_qs, &run));
     }
     {
         SCOPED_TRACE("missing everywhere: no message");
-        RecordedRun run;
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
         EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, &run));
-        EXPECT_TRUE(run.boxes().empty());
+        EXPECT_TRUE(dialogs->shown.empty());
     }
     {
         SCOPED_TRACE("not a database");
-        RecordedRun run;
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
         EXPECT_FALSE(openArgumentDataBase(u"Junk.mdb"_qs, &run));
-        ASSERT_EQ(run.boxes().size(), 1u);
-        EXPECT_EQ(run.boxes()[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
         EXPECT_EQ(run.returnCode, rcDatabaseError);
     }
     Paths::setExecutableFolder(QString());
@@ -250,7 +257,7 @@ TEST(TDataBase, Connection_RunsNothingButReads)
         SCOPED_TRACE(path.toStdString());
         QTemporaryDir folder;
         const QString attached = folder.filePath(u"attached.db"_qs);
-        RecordedRun run;
+        RecordingRunControl run;
         run.quiet = true;
         TDataBase db(path, &run);
         ASSERT_TRUE(db.Connect()) << db.lastError().toStdString();
@@ -280,10 +287,11 @@ TEST(OpenArgumentDataBase, DamagedJetFile_FailsAsAConnection)
         SCOPED_TRACE(length);
         const QString path = cutFruit(folder, length);
         ASSERT_FALSE(path.isEmpty());
-        RecordedRun run;
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
         EXPECT_FALSE(openArgumentDataBase(path, &run));
-        ASSERT_EQ(run.boxes().size(), 1u);
-        EXPECT_EQ(run.boxes()[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
         EXPECT_EQ(run.returnCode, rcDatabaseError);
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/DialogService.h"
+#include "support/RecordingDialogs.h"
 #include "platform/SystemError.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
@@ -257,13 +257,7 @@ TEST_F(GridWindow, DateCell_TextThatCannotBeReadBack_IsReportedNotStored)
 {
     // A month written as a word does not read back as a date: the picked date is
     // refused with an error box, and the cell and its listeners see no change.
-    auto dialogs = std::make_unique<RecordingDialogService>();
-    RecordingDialogService *shown = dialogs.get();
-    struct Restore
-    {
-        std::unique_ptr<DialogService> previous;
-        ~Restore() { DialogService::install(std::move(previous)); }
-    } restore{DialogService::install(std::move(dialogs))};
+    RecordingDialogs dialogs;
     TMultiCell *cell = grid->Cells(1, 1);
     cell->SetCellType(mctDateTime);
     cell->SetText(QStringLiteral("05.06.2026"));
@@ -276,8 +270,8 @@ TEST_F(GridWindow, DateCell_TextThatCannotBeReadBack_IsReportedNotStored)
     EXPECT_EQ(cell->Text(), before);
     const std::string enterKey = "key " + std::to_string(Qt::Key_Return);
     EXPECT_EQ(log, (std::vector<std::string>{"enter 1:1 " + before.toStdString(), enterKey, enterKey}));
-    ASSERT_EQ(shown->shown.size(), 1u);
-    EXPECT_EQ(shown->shown[0].icon, DialogService::Icon::Error);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].icon, DialogService::Icon::Error);
 }
 
 TEST_F(GridWindow, SelectionVeto_RefusedCellsAreNotEntered)

@@ -7,7 +7,7 @@
 #include "configurator/ArgumentCodec.h"
 #include "configurator/ArgumentQueries.h"
 #include "configurator/FormulaCompiler.h"
-#include "dictionary/RunControl.h"
+#include "support/RecordingRunControl.h"
 #include "configurator/TDataBase.h"
 #include "dictionary/TDictionary.h"
 #include "model/TNodesClasses.h"
@@ -15,14 +15,6 @@
 #include <map>
 
 namespace {
-
-class QuietRun : public RunControl
-{
-public:
-    bool suppressesMessages() const override { return true; }
-    void setReturnCode(int code) override { returnCode = code; }
-    int returnCode = 0;
-};
 
 class ArgumentDataTest : public BuiltTemplateSet
 {
@@ -53,7 +45,8 @@ TEST_F(ArgumentDataTest, EveryDefaultFormulaCompilesAgainstItsTemplatesDatabase)
         SCOPED_TRACE(qPrintable(type->Template));
         TDictionary dictionary;
         ASSERT_TRUE(dictionary.LoadFromFile(templates() + type->Template).ok());
-        QuietRun run;
+        RecordingRunControl run;
+        run.quiet = true;
         TDataBase dataBase(templates() + type->ArgsBase, &run);
         ASSERT_TRUE(dataBase.Connect()) << qPrintable(dataBase.lastError());
         ArgumentQueries queries(dataBase);
@@ -86,7 +79,8 @@ TEST_F(ArgumentDataTest, EveryTypeAndStateOfEachDatabaseConvertsToItsOwnCodeAndB
 
     for (const QString &name : databases) {
         SCOPED_TRACE(qPrintable(name));
-        QuietRun run;
+        RecordingRunControl run;
+        run.quiet = true;
         TDataBase dataBase(templates() + name, &run);
         ASSERT_TRUE(dataBase.Connect());
         ArgumentQueries queries(dataBase);

@@ -1,4 +1,4 @@
-#include "JournalScenario.h"
+#include "devsim/JournalScenario.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "Scenario.h"
+#include "devsim/Scenario.h"
 
 #include <QRegularExpression>
 #include <QStringList>

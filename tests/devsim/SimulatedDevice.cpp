@@ -1,4 +1,4 @@
-#include "SimulatedDevice.h"
+#include "devsim/SimulatedDevice.h"
 
 #include <QTimer>
 

@@ -9,7 +9,7 @@
 //   21.0 REFUSED 02010000210009...      a write a formula or argument table cannot hold
 //   30.0 CLOSED                         the line was closed by a fault
 
-#include "Scenario.h"
+#include "devsim/Scenario.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

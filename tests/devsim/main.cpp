@@ -3,8 +3,8 @@
 // Prints the slave path of its pseudo-terminal as the first line on stdout, then
 // answers requests until it is terminated or a "close" fault closes the line.
 
-#include "Scenario.h"
-#include "SimulatedDevice.h"
+#include "devsim/Scenario.h"
+#include "devsim/SimulatedDevice.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,15 +3,9 @@
 
 #include "dictionary/DictionaryInfoTexts.h"
 #include "dictionary/TDictionary.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline QString dictionaryFixture(const char *name)
 {

@@ -2,7 +2,7 @@
 
 #include "dictionary/TConnection.h"
 
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SerialPortNames.h"
 #include "platform/serial/SystemSerialPort.h"

@@ -1,8 +1,9 @@
 #include "dictionary/TConnection.h"
 
-#include "platform/DialogService.h"
-#include "platform/serial/FakeSerialPort.h"
 #include "platform/serial/SerialCapture.h"
+#include "support/FakeSerialPort.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingRunControl.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -17,27 +18,9 @@ const QByteArray kReplyFrame = "\x02" "01000A0B200100012A99" "\x05";
 const QString kReply = QStringLiteral("01000A0B200100012A");
 const QByteArray kGarbageFrame = "\x02" "01000a0b200100012a99" "\x05";
 
-class RecordingRunControl : public RunControl
-{
-public:
-    bool quiet = false;
-    int returnCode = 0;
-
-    bool suppressesMessages() const override { return quiet; }
-    void setReturnCode(int code) override { returnCode = code; }
-};
-
 class TConnectionTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto recording = std::make_unique<RecordingDialogService>();
-        dialogs = recording.get();
-        previous = DialogService::install(std::move(recording));
-    }
-    void TearDown() override { DialogService::install(std::move(previous)); }
-
     /// A link with short waits, its terminal lines collected in `terminal`.
     std::unique_ptr<TConnection> makeLink(LinkVariant variant, int timeoutMs = 40, RunControl *runControl = nullptr)
     {
@@ -55,10 +38,9 @@ protected:
         };
     }
 
+    RecordingDialogs dialogs;
     FakeSerialPort port;
     SerialCapture capture{&port};
-    RecordingDialogService *dialogs = nullptr;
-    std::unique_ptr<DialogService> previous;
     QStringList terminal;
     bool cancel = false;
 };

@@ -4,7 +4,7 @@
 #include "dictionary/TDataTransfer.h"
 
 #include "platform/Cp1251Codec.h"
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 #include "DictionaryTestSupport.h"
 #include "RequestTestSupport.h"
 #include "platform/serial/SerialCapture.h"

@@ -3,10 +3,12 @@
 
 #include "dictionary/TDataTransfer.h"
 
-#include "platform/serial/FakeSerialPort.h"
-#include "RequestTestSupport.h"
-#include "platform/serial/SerialCapture.h"
 #include "dictionary/SerialFrame.h"
+#include "platform/CancelFlag.h"
+#include "platform/serial/SerialCapture.h"
+#include "RequestTestSupport.h"
+#include "support/FakeSerialPort.h"
+#include "support/RecordingProgress.h"
 
 #include <QTimer>
 
@@ -163,6 +165,37 @@ TEST_F(TDataTransferListTest, ReadListCancelledDuringAWait_StopsQuietlyWithoutAR
     EXPECT_FALSE(transfer.ReadList(requests, replies, &cancel));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(sent, requests.mid(0, 3));
+    EXPECT_EQ(replies, QStringList({"01010000200100012A", "01010000200200012B"}));
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(TDataTransferListTest, ReadListUnderAProgressWindow_ItsCancelEndsTheWait)
+{
+    // The operation's flag goes to the window; the window's Cancel, pressed while the
+    // device keeps quiet about the third request, ends the wait at once.
+    const QStringList requests = {"0101000020010001", "0101000020020001", "0101000020030001"};
+    answer(requests[0], QStringLiteral("2A"));
+    answer(requests[1], QStringLiteral("2B"));
+    transfer.Connection->Timeout = 60000;
+    RecordingProgress progress;
+    transfer.OnStep = [&] { progress.step(); };
+    transfer.OnError = [&](const QString &text) { progress.reportError(text); };
+    progress.onStep = [&] {
+        if (progress.steps == 2)
+            QTimer::singleShot(20, [&] { progress.cancel(); });
+    };
+    QStringList replies;
+    {
+        CancelFlag cancelled(progress);
+        progress.begin(QStringLiteral("  Чтение данных"), int(requests.size()));
+        EXPECT_FALSE(transfer.ReadList(requests, replies, &cancelled.flag()));
+        progress.end();
+        EXPECT_TRUE(cancelled.isSet());
+    }
+    EXPECT_EQ(progress.cancelFlag, nullptr);
+    EXPECT_EQ(progress.steps, 2);
+    EXPECT_TRUE(progress.errors.isEmpty());
+    EXPECT_EQ(sent, requests);
     EXPECT_EQ(replies, QStringList({"01010000200100012A", "01010000200200012B"}));
     EXPECT_FALSE(port.isOpen());
 }

@@ -2,7 +2,7 @@
 
 #include "dictionary/TDataTransfer.h"
 
-#include "platform/serial/FakeSerialPort.h"
+#include "support/FakeSerialPort.h"
 #include "RequestTestSupport.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/SystemError.h"

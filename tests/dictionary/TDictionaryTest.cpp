@@ -100,7 +100,7 @@ TEST_F(TDictionaryFile, FileBrokenHalfWay_LeavesNothingHalfLoadedToSave)
 
     // Saved over the broken file, the good dictionary replaces it whole.
     ASSERT_TRUE(dictionary.SaveToFile(broken));
-    const IniDocument saved = IniDocument::fromFile(broken);
+    const IniDocument saved = IniDocument::fromFile(broken).value();
     EXPECT_FALSE(saved.sectionExists("2002"));
     EXPECT_EQ(saved.readString("FileInfo", "Description"), u"Датчик дымовой");
 }
@@ -110,14 +110,14 @@ TEST_F(TDictionaryFile, NodeFile_KeepsTheDesignersSubIndicesThroughASave)
     // A batch read rewrites every node file; sub-indices 6 to A hold the node's
     // address range, address, automatic addressing and monitoring.
     const QString node = copyOf("node-file.eds");
-    const IniDocument original = IniDocument::fromFile(node);
+    const IniDocument original = IniDocument::fromFile(node).value();
     TDictionary dictionary;
     ASSERT_TRUE(dictionary.LoadFromFile(node));
     dictionary.FindIndex(0x3001)->ParameterValue = QStringLiteral("Лестница");
     dictionary.FindIndex(0x2001)->ParameterValue = QStringLiteral("0x1E");
     ASSERT_TRUE(dictionary.SaveToFile(node));
 
-    const IniDocument saved = IniDocument::fromFile(node);
+    const IniDocument saved = IniDocument::fromFile(node).value();
     for (const char *sub : {"3000sub6", "3000sub7", "3000sub8", "3000sub9", "3000subA"}) {
         SCOPED_TRACE(sub);
         EXPECT_EQ(saved.sectionValues(sub), original.sectionValues(sub));
@@ -164,7 +164,7 @@ TEST_F(TDictionaryFile, SaveAsOverAnotherFile_DoesNotMixTwoDevices)
     ASSERT_TRUE(dictionary.LoadFromFile(node));
     ASSERT_TRUE(dictionary.SaveToFile(other));
 
-    const IniDocument saved = IniDocument::fromFile(other);
+    const IniDocument saved = IniDocument::fromFile(other).value();
     EXPECT_FALSE(saved.sectionExists("2100")) << "object of the other device";
     EXPECT_FALSE(saved.valueExists("FileInfo", "Description"));
     EXPECT_FALSE(saved.valueExists("Comments", "Line1"));
@@ -271,13 +271,13 @@ TEST_F(TDictionaryFile, SavesOverItsOwnFile_MergeWhatTheFileGainedMeanwhile)
     ASSERT_TRUE(dictionary.SaveToFile(node));
     EXPECT_EQ(bytes(node), once);
 
-    IniDocument changed = IniDocument::fromFile(node);
+    IniDocument changed = IniDocument::fromFile(node).value();
     changed.writeString("3000sub8", "ParameterValue", "77");
     changed.writeString("Designer", "Note", "kept");
     changed.saveToFile(node);
     dictionary.FindIndex(0x2001)->ParameterValue = QStringLiteral("0x1E");
     ASSERT_TRUE(dictionary.SaveToFile(node));
-    const IniDocument saved = IniDocument::fromFile(node);
+    const IniDocument saved = IniDocument::fromFile(node).value();
     EXPECT_EQ(saved.readString("3000sub8", "ParameterValue"), u"77");
     EXPECT_EQ(saved.readString("Designer", "Note"), u"kept");
     EXPECT_EQ(saved.readString("2001", "ParameterValue"), u"0x1E");
@@ -304,7 +304,7 @@ TEST_F(TDictionaryFile, FailedSaveOverItsOwnFile_KeepsWhatTheFileHolds)
 
     const QString copy = path(QStringLiteral("copy.eds"));
     ASSERT_TRUE(dictionary.SaveToFile(copy));
-    EXPECT_EQ(IniDocument::fromFile(copy).readString("3000sub8", "ParameterValue"), u"42");
+    EXPECT_EQ(IniDocument::fromFile(copy)->readString("3000sub8", "ParameterValue"), u"42");
 }
 
 TEST_F(TDictionaryFile, UnwritableTarget_ThrowsTheFileError)

@@ -5,16 +5,16 @@
 #include "journal/TLog.h"
 #include "journal/TLogReadersFactory.h"
 
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 #include "platform/IniDocument.h"
-#include "JournalScenario.h"
+#include "devsim/JournalScenario.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "dictionary/TConnection.h"
 
 #include <QTemporaryDir>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,13 @@
 
 #include "journal/TDataTransfer.h"
 
-#include "platform/DialogService.h"
-#include "platform/serial/FakeSerialPort.h"
-#include "platform/serial/SerialCapture.h"
 #include "dictionary/TConnection.h"
+#include "platform/serial/SerialCapture.h"
+#include "support/FakeSerialPort.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingDialogs.h"
 
 #include <QHash>
-
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,6 @@ class TDataTransferTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto recording = std::make_unique<RecordingDialogService>();
-        dialogs = recording.get();
-        previous = DialogService::install(std::move(recording));
         transfer.Connection->Timeout = 30;
         transfer.Connection->Attempts = 2;
         transfer.OnStep = [this] { ++steps; };
@@ -38,7 +34,6 @@ protected:
                 cancel = true;
         };
     }
-    void TearDown() override { DialogService::install(std::move(previous)); }
 
     QStringList sentTexts() const
     {
@@ -48,6 +43,7 @@ protected:
         return texts;
     }
 
+    RecordingDialogs dialogs;
     FakeSerialPort port;
     SerialCapture capture{&port};
     TDataTransfer transfer{&capture};
@@ -55,8 +51,6 @@ protected:
         {QStringLiteral("0100000040040102"), QStringLiteral("0100000040040102") + QStringLiteral("0200")},
         {QStringLiteral("0100000040040202"), QStringLiteral("0100000040040202") + QStringLiteral("0201")},
     };
-    RecordingDialogService *dialogs = nullptr;
-    std::unique_ptr<DialogService> previous;
     int steps = 0;
     bool cancel = false;
     bool cancelOnWrite = false;

@@ -3,7 +3,7 @@
 #include "journal/JournalHeader.h"
 #include "journal/TLogReaderType1.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 //   System_2\  controller 200.ini, bus unit 210.ini with detector 211.ini
 // Every node shows bitmap 0 (33 x 32 pixels) unless a test gives it another icon.
 
-#include "IconLibraryWriter.h"
+#include "iclwriter/IconLibraryWriter.h"
 #include "ScratchProgramFolder.h"
 #include "model/TBusUnit.h"
 #include "model/TController.h"

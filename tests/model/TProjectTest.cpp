@@ -5,7 +5,7 @@
 #include "platform/DialogService.h"
 #include "model/EventPump.h"
 #include "model/FileHelpers.h"
-#include "model/InnerProgress.h"
+#include "model/InnerOperation.h"
 #include "platform/Paths.h"
 #include "model/PasswordPrompt.h"
 #include "platform/SystemError.h"
@@ -19,7 +19,10 @@
 #include "model/TPlanObject.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
-#include "ZipTestTools.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingProgress.h"
+#include "support/UnreadableFiles.h"
+#include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/Cp1251Codec.h"
@@ -98,25 +101,14 @@ void writeTemplateTree(const QString &root)
     writeFile(templates + "Log/EventsType1.ini", "[Events]\r\n");
 }
 
-struct RecordingProgress : InnerProgress
+// The operations the inner progress was begun for, by their captions.
+std::vector<std::optional<InnerOperation>> startedOperations(const RecordingProgress &progress)
 {
-    std::vector<Operation> started;
-    int finished = 0;
-    int steps = 0;
-    int lastPosition = -1;
-    QString lastPercent;
-    bool shown = false;
-
-    void start(Operation operation, int) override { started.push_back(operation); shown = true; }
-    void step() override { ++steps; }
-    void setPosition(int position, const QString &percent) override { lastPosition = position; lastPercent = percent; }
-    void finish() override
-    {
-        if (shown)
-            ++finished;
-        shown = false;
-    }
-};
+    std::vector<std::optional<InnerOperation>> operations;
+    for (const RecordingProgress::Stage &stage : progress.stages)
+        operations.push_back(innerOperationOf(stage.caption));
+    return operations;
+}
 
 struct ScriptedPrompt : PasswordPrompt
 {
@@ -160,8 +152,6 @@ protected:
         writeTemplateTree(source);
         ASSERT_TRUE(ZipWriter().packFolder(source, exe.filePath("templates.zip")).ok());
 
-        dialogs = new RecordingDialogService;
-        previousDialogs = DialogService::install(std::unique_ptr<DialogService>(dialogs));
         resLib = std::make_unique<TResLib>();
         project = std::make_unique<TProject>(network, classes, *resLib, plans, messages);
         project->setInnerProgress(&progress);
@@ -172,7 +162,6 @@ protected:
     void TearDown() override
     {
         project.reset();
-        DialogService::install(std::move(previousDialogs));
         resetTimeStampClock();
         Paths::setExecutableFolder(QString());
     }
@@ -246,8 +235,7 @@ protected:
     RecordingProgress progress;
     ScriptedPrompt prompt;
     CallbackPump pump;
-    RecordingDialogService *dialogs = nullptr;
-    std::unique_ptr<DialogService> previousDialogs;
+    RecordingDialogs dialogs;
     std::unique_ptr<TProject> project;
 };
 
@@ -304,9 +292,10 @@ TEST_F(TProjectTest, SaveWithPassword_CloseAndOpen_GivesTheSameProject)
     EXPECT_EQ(messages.Fire->Text, QStringLiteral("Пожар в здании"));
     EXPECT_EQ(messages.Fire->SoundFile, soundFile);
     EXPECT_EQ(project->FileName(), file);
-    EXPECT_EQ(progress.started, (std::vector<InnerProgress::Operation>{
-        InnerProgress::CreateProject, InnerProgress::SaveProject, InnerProgress::OpenProject, InnerProgress::LoadProject}));
-    EXPECT_EQ(progress.finished, 4);
+    EXPECT_EQ(startedOperations(progress), (std::vector<std::optional<InnerOperation>>{
+        InnerOperation::CreateProject, InnerOperation::SaveProject, InnerOperation::OpenProject,
+        InnerOperation::LoadProject}));
+    EXPECT_EQ(progress.ends, 4);
 }
 
 TEST_F(TProjectTest, OpenedProtectedProject_IsSavedWithTheSamePassword_AndInfoZipReadsIt)
@@ -370,7 +359,7 @@ TEST_F(TProjectTest, CancelledPassword_LeavesNoProject)
     EXPECT_FALSE(QFileInfo::exists(working()));
     EXPECT_EQ(network.Count(), 0);
     EXPECT_EQ(plans.Count(), 0);
-    EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+    EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
 }
 
 // A damaged or hostile project file fails as a whole: nothing half-loaded, no file
@@ -426,8 +415,27 @@ TEST_F(TProjectTest, BrokenProjectFiles_FailAndCloseEverything)
         EXPECT_TRUE(dialogs->shown[0].text.startsWith(QStringLiteral("Невозможно открыть проект: ")));
         EXPECT_EQ(treeContents(outside.path()), outsideBefore);
         EXPECT_EQ(QDir(exe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), exeBefore);
-        EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+        EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
     }
+}
+
+// An unreadable project.ini was read as an empty one: the project opened empty, and the
+// next save wrote that empty project over the user's file.
+TEST_F(TProjectTest, UnreadableProjectIni_LoadFails)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("p.zip"));
+    UnreadableFiles::makeUnreadable(working() + "project.ini", exe.path());
+    UnreadableFiles unprivileged;
+    if (!unprivileged.active())
+        GTEST_SKIP() << "this thread reads files of mode 000 (root without the right to change identity)";
+
+    EXPECT_FALSE(project->Load(100));
+
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_TRUE(project->lastError().startsWith(QStringLiteral("Ошибка чтения файла ") + working() + "project.ini"))
+        << project->lastError().toStdString();
 }
 
 // The password typed for a project that then failed to load must not stay with the
@@ -462,16 +470,74 @@ TEST_F(TProjectTest, FailedSave_LeavesThePreviousFileUnchanged)
     const QString victim = working() + "project.ini";
     const QStringList filesBefore = QDir(outside.path()).entryList(QDir::Files | QDir::Hidden);
     pump.onEvents = [&] {
-        if (progress.started.back() == InnerProgress::SaveProject && progress.lastPosition > 0)
+        if (startedOperations(progress).back() == InnerOperation::SaveProject && !progress.positions.empty()
+            && progress.positions.back() > 0)
             QFile::remove(victim);
     };
-    progress.lastPosition = -1;
+    progress.positions.clear();
     EXPECT_THROW(project->Save(file), SystemError);
 
     EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     EXPECT_EQ(project->FileName(), file);
-    EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+    EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
+}
+
+// An entry nested deeper than one path reaches was unpacked folder by folder: then the
+// working folder could not be deleted, the next New started on the left-over and every
+// later save failed.
+TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWorks)
+{
+    project->New();
+    buildProject();
+    const QString good = outside.filePath("good.zip");
+    project->Save(good);
+    project->Close();
+    const QString copy = outside.filePath("copy");
+    ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), good.toStdString()}), 0);
+    std::vector<RawEntry> entries;
+    for (const auto &[name, content] : treeContents(copy))
+        if (!name.endsWith(u'/'))
+            entries.push_back({name.toStdString(), content});
+    entries.push_back({"Plans/" + pathBeyondTheLimit(), "x"});
+    const QString file = outside.filePath("deep.zip");
+    makeArchive(file, entries);
+
+    EXPECT_FALSE(project->Open(file));
+
+    EXPECT_FALSE(QFileInfo::exists(working()));
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("слишком длинный путь"))) << dialogs->shown[0].text.toStdString();
+    project->New();
+    buildProject();
+    EXPECT_NO_THROW(project->Save(outside.filePath("next.zip")));
+    project->Close();
+    EXPECT_FALSE(QFileInfo::exists(working()));
+}
+
+// Every save killed half-way left a partial archive beside the project file for good.
+TEST_F(TProjectTest, OpenRemovesWhatSavesKilledHalfWayLeftBesideTheFile)
+{
+    project->New();
+    buildProject();
+    const QString file = outside.filePath("p.zip");
+    project->Save(file);
+    const auto outsideBefore = QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(killedHalfWay(30, [&](const std::function<void(int)> &report) {
+        progress.onPosition = [&](int position) {
+            if (startedOperations(progress).back() == InnerOperation::SaveProject)
+                report(position);
+        };
+        project->Save(file);
+    }));
+    ASSERT_GT(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              outsideBefore.size());
+    project->Close();
+
+    ASSERT_TRUE(project->Open(file));
+
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), outsideBefore);
 }
 
 TEST_F(TProjectTest, ProjectFileInsideTheWorkingFolder_IsRefused)
@@ -525,7 +591,7 @@ TEST_F(TProjectTest, NewWithoutUsableTemplates_FailsWithNoProjectOpen)
         }
         EXPECT_FALSE(project->IsOpen());
         EXPECT_FALSE(QFileInfo::exists(working()));
-        EXPECT_EQ(progress.started.size(), size_t(progress.finished));
+        EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "model/TResLib.h"
 
-#include "IconLibraryWriter.h"
+#include "iclwriter/IconLibraryWriter.h"
 #include "ScratchProgramFolder.h"
 #include "platform/SystemError.h"
 

@@ -1,5 +1,5 @@
 #include "platform/IconLibrary.h"
-#include "IconLibraryWriter.h"
+#include "iclwriter/IconLibraryWriter.h"
 
 #include <QColor>
 #include <QImage>

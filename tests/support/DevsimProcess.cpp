@@ -1,4 +1,4 @@
-#include "DevsimProcess.h"
+#include "support/DevsimProcess.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,5 +1,5 @@
-// main() of the test programs that need Qt's event loop: the serial link waits in
-// nested event loops and its timers need an application object.
+// main() of the test programs that need Qt's event loop without windows: the serial
+// link waits in nested event loops and its timers need an application object.
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "IconLibraryWriter.h"
+#include "iclwriter/IconLibraryWriter.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -5,7 +5,7 @@
 // Each icon argument is one icon; pictures separated by "," become its frames. With
 // -s every picture is scaled to each given size, one frame per size.
 
-#include "IconLibraryWriter.h"
+#include "iclwriter/IconLibraryWriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/zip/ZipEntryName.h"
 #include "platform/zip/ZipErrorText.h"
+#include "platform/Progress.h"
 
 #include <QFile>
 
@@ -103,8 +104,8 @@ EntryKind entryKind(zip_t *archive, zip_uint64_t index, const ZipEntryName::Rela
 class ZipExtractor::Run
 {
 public:
-    Run(ZipExtractor &owner, zip_t *archive, ConfinedFolder &target)
-        : m_owner(owner), m_archive(archive), m_target(target) {}
+    Run(ZipExtractor &owner, zip_t *archive, ConfinedFolder &target, const QString &folder)
+        : m_owner(owner), m_archive(archive), m_target(target), m_folder(folder) {}
 
     Result<int> extractAll();
 
@@ -120,6 +121,7 @@ private:
     ZipExtractor &m_owner;
     zip_t *m_archive;
     ConfinedFolder &m_target;
+    QString m_folder;
     zip_uint64_t m_total = 0;
     zip_uint64_t m_done = 0;
     int m_lastPercent = -1;
@@ -153,6 +155,9 @@ Result<void> ZipExtractor::Run::extractEntry(zip_uint64_t index)
     Result<ZipEntryName::RelativePath> path = ZipEntryName::toRelativePath(name);
     if (!path)
         return path.error();
+    Result<void> reachable = ZipEntryName::checkPathLimit(m_folder, path->path);
+    if (!reachable)
+        return Result<void>::failure(reachable.error().message, name);
 
     zip_stat_t stat;
     if (zip_stat_index(m_archive, index, 0, &stat) != 0)
@@ -267,8 +272,8 @@ ZipExtractor::Run::ReadOutcome ZipExtractor::Run::copyEntry(zip_uint64_t index, 
     }
 }
 
-// Moves the bar; at the end of an entry the handler is always asked, inside one only
-// when the percentage changes. False when the handler asks to stop.
+// Moves the bar; at the end of an entry the cancel is always looked at, inside one
+// only when the percentage changes. False when the extraction is to stop.
 bool ZipExtractor::Run::advance(zip_uint64_t bytes, bool entryEnd)
 {
     m_done += bytes + (entryEnd ? 1 : 0);
@@ -276,8 +281,11 @@ bool ZipExtractor::Run::advance(zip_uint64_t bytes, bool entryEnd)
     if (!entryEnd && percent == m_lastPercent)
         return true;
     m_lastPercent = percent;
-    if (m_owner.m_progress && !m_owner.m_progress(percent))
-        m_owner.m_aborted = true;
+    if (m_owner.m_progress) {
+        m_owner.m_progress->setPosition(percent);
+        if (m_owner.m_progress->isCanceled())
+            m_owner.m_aborted = true;
+    }
     return !m_owner.m_aborted;
 }
 
@@ -296,7 +304,7 @@ Result<int> ZipExtractor::extractAll(const QString &archivePath, const QString &
     ConfinedFolder target(folder);
     if (!target.isOpen())
         return Result<int>::failure(target.openError());
-    Run run(*this, archive.get(), target);
+    Run run(*this, archive.get(), target, folder);
     Result<int> result = run.extractAll();
     if (!result && result.error().where.isEmpty())
         return Result<int>::failure(result.error().message, archivePath);

@@ -10,11 +10,11 @@
 #include <functional>
 #include <optional>
 
+class Progress;
+
 class ZipExtractor
 {
 public:
-    /// Percent done, 0 to 100; returning false stops the extraction.
-    using ProgressHandler = std::function<bool(int percent)>;
     /// Called when an encrypted entry cannot be read with the present password;
     /// `rejected` is that password, empty when none was set. Returns the next
     /// password to try, or nothing to give up.
@@ -27,15 +27,17 @@ public:
     QString password() const { return m_password; }
     /// How many times the password handler is asked for one entry before it fails.
     void setPasswordRetries(int retries) { m_passwordRetries = retries; }
-    void setProgressHandler(ProgressHandler handler) { m_progress = std::move(handler); }
+    /// The caller's progress stage, begun with a maximum of 100: the extraction sets
+    /// its position in percent and stops when it is cancelled. May be null.
+    void setProgress(Progress *progress) { m_progress = progress; }
     void setPasswordHandler(PasswordHandler handler) { m_askPassword = std::move(handler); }
 
     /// Extracts every entry below `folder`, which must exist; returns the number of
     /// entries. On failure what was extracted before stays: the caller removes it.
     Result<int> extractAll(const QString &archive, const QString &folder);
 
-    /// The last extraction was stopped by the progress handler or the password
-    /// handler (it then failed too).
+    /// The last extraction was cancelled through the progress or given up by the
+    /// password handler (it then failed too).
     bool aborted() const { return m_aborted; }
 
 private:
@@ -43,7 +45,7 @@ private:
 
     QString m_password;
     int m_passwordRetries = kDefaultPasswordRetries;
-    ProgressHandler m_progress;
+    Progress *m_progress = nullptr;
     PasswordHandler m_askPassword;
     bool m_aborted = false;
 };

@@ -64,12 +64,18 @@ TEST(WidgetDialogService, ErrorBox_ShowsTheTextWithTheErrorIcon)
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
-int main(int argc, char **argv)
+TEST(WidgetDialogService, Boxes_ShowMarkupInNamesAsTyped)
 {
-    // The test list is also read at build time, where no display may be set.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    WidgetDialogService service;
+    std::vector<Qt::TextFormat> formats;
+    const auto recordAndClose = [&](QMessageBox *box) {
+        formats.push_back(box->textFormat());
+        box->button(QMessageBox::Ok)->click();
+    };
+    pressWhenShown(recordAndClose);
+    service.showMessage("Структура", "Компонент \"<b>Д1</b>\"", DialogService::Icon::Information,
+                        DialogService::Buttons::Ok);
+    pressWhenShown(recordAndClose);
+    service.showError(QStringLiteral("<i>ошибка</i>"));
+    EXPECT_EQ(formats, (std::vector<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
 }

@@ -1,6 +1,7 @@
 #include "platform/zip/ZipExtractor.h"
-#include "ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
+#include "support/RecordingProgress.h"
+#include "support/ZipTestTools.h"
 
 #include "platform/Cp1251Codec.h"
 
@@ -194,9 +195,10 @@ TEST_F(ZipExtractorTest, WrongPasswordPassingTheHeaderCheck_IsAskedAgain)
 TEST_F(ZipExtractorTest, Progress_RisesToHundredAndCanStop)
 {
     ASSERT_TRUE(pack().ok());
-    std::vector<int> seen;
+    RecordingProgress progress;
+    const std::vector<int> &seen = progress.positions;
     ZipExtractor extractor;
-    extractor.setProgressHandler([&](int percent) { seen.push_back(percent); return true; });
+    extractor.setProgress(&progress);
     ASSERT_TRUE(extractor.extractAll(archive, target).ok());
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
@@ -206,7 +208,12 @@ TEST_F(ZipExtractorTest, Progress_RisesToHundredAndCanStop)
     QDir(target).removeRecursively();
     QDir().mkpath(target);
     int calls = 0;
-    extractor.setProgressHandler([&](int) { return ++calls < 3; });
+    RecordingProgress cancelling;
+    cancelling.onPosition = [&](int) {
+        if (++calls >= 3)
+            cancelling.cancel();
+    };
+    extractor.setProgress(&cancelling);
     const auto stopped = extractor.extractAll(archive, target);
     EXPECT_FALSE(stopped.ok());
     EXPECT_TRUE(extractor.aborted());

@@ -1,6 +1,6 @@
 // Project files are plain zip archives: Info-ZIP's zip and unzip are the outside check.
 #include "platform/zip/ZipExtractor.h"
-#include "ZipTestTools.h"
+#include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/Cp1251Codec.h"

@@ -1,0 +1,161 @@
+#include "configurator/ReplyDecoder.h"
+
+#include "configurator/DictionaryTree.h"
+#include "configurator/FormulaCompiler.h"
+#include "configurator/FormulaTokens.h"
+#include "configurator/MessageLog.h"
+#include "dictionary/DictionaryConstants.h"
+#include "dictionary/TDictionary.h"
+#include "dictionary/ValueEncoding.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr qsizetype kHeadLength = 14;
+constexpr qsizetype kDataStart = 16;
+/// Each argument-table entry is 4 bytes: 8 hex digits.
+constexpr qsizetype kEntryDigits = 8;
+/// Each formula token is 2 bytes: 4 hex digits.
+constexpr qsizetype kTokenDigits = 4;
+
+const QString kValueError = QStringLiteral("Ошибка декодирования параметра");
+const QString kFormulaDamaged = QStringLiteral("Нарушение целостности формулы при передаче");
+const QString kFormulaError = QStringLiteral("Ошибка декодирования формулы");
+
+std::optional<uint> hexNumber(QStringView digits)
+{
+    if (digits.isEmpty() || !ValueEncoding::isHexText(digits))
+        return std::nullopt;
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    return ok ? std::optional<uint>(value) : std::nullopt;
+}
+
+} // namespace
+
+ReplyDecoder::ReplyDecoder(const FormulaCompiler &compiler, MessageLog &log) : m_compiler(compiler), m_log(log)
+{
+}
+
+bool ReplyDecoder::parse(const QString &text, Reply &reply)
+{
+    if (text.size() < kDataStart)
+        return false;
+    const auto index = hexNumber(QStringView(text).mid(8, 4));
+    const auto sub = hexNumber(QStringView(text).mid(12, 2));
+    const auto bytes = hexNumber(QStringView(text).mid(kHeadLength, 2));
+    if (!index || !sub || !bytes || text.size() < kDataStart + 2 * qsizetype(*bytes))
+        return false;
+    reply.index = quint16(*index);
+    reply.sub = int(*sub);
+    reply.data = text.mid(kDataStart, 2 * qsizetype(*bytes));
+    return true;
+}
+
+bool ReplyDecoder::DecodeReplies(TDictionary &dictionary, const QStringList &replies)
+{
+    TArgTable &table = dictionary.ArgTable;
+    const bool holdsTable = table.IndexNumber != 0 && std::any_of(replies.begin(), replies.end(), [&table](const QString &text) {
+        Reply reply;
+        return parse(text, reply) && reply.index == table.IndexNumber;
+    });
+    if (holdsTable)
+        table.Clear();
+    bool all = true;
+    for (const QString &reply : replies)
+        all = DecodeReply(dictionary, reply) && all;
+    return all;
+}
+
+bool ReplyDecoder::DecodeReply(TDictionary &dictionary, const QString &text)
+{
+    Reply reply;
+    if (!parse(text, reply))
+        return false;
+    TIndex *object = dictionary.FindIndex(reply.index);
+    if (!object)
+        return false;
+    switch (object->DataType) {
+    case Dictionary::kArgTableDataType:
+        return decodeTableEntry(dictionary, *object, reply);
+    case Dictionary::kFormulaDataType:
+        return decodeFormula(dictionary, *object, reply);
+    default:
+        return decodeValue(dictionary, *object, reply);
+    }
+}
+
+bool ReplyDecoder::decodeTableEntry(TDictionary &dictionary, TIndex &object, const Reply &reply)
+{
+    TArgTable &table = dictionary.ArgTable;
+    const int entry = reply.sub - 1;
+    if (entry < 0 || entry >= table.EntryCount() || reply.data.size() != kEntryDigits)
+        return fail(dictionary, object, kValueError);
+    table.SetArgumentText(entry, reply.data);
+    return true;
+}
+
+bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const Reply &reply)
+{
+    // A reception starts at sub-index 1; a reply that belongs to none is ignored.
+    if (reply.sub == 1) {
+        object.Tokens.clear();
+        object.Changed = true;
+    }
+    if (!object.Changed)
+        return true;
+    TArgTable &table = dictionary.ArgTable;
+    for (qsizetype digit = 0; digit + kTokenDigits <= reply.data.size(); digit += kTokenDigits) {
+        const auto token = hexNumber(QStringView(reply.data).mid(digit, kTokenDigits));
+        if (!token)
+            return fail(dictionary, object, kFormulaDamaged);
+        object.Tokens.append(quint16(*token));
+        if (*token == FormulaToken::End)
+            return finishFormula(dictionary, object);
+        if (const auto slot = FormulaToken::slotOf(quint16(*token)); slot && *slot < table.EntryCount())
+            table.SetArgumentUseCount(*slot, table.GetArgument(*slot).UseCount + 1);
+    }
+    // The last sub-index ends the formula even without an end token: the device has
+    // no more room. Both of its tokens count, so a formula that fills its object
+    // comes back whole.
+    if (reply.sub >= object.Size) {
+        object.Tokens.append(FormulaToken::End);
+        return finishFormula(dictionary, object);
+    }
+    return true;
+}
+
+bool ReplyDecoder::finishFormula(TDictionary &dictionary, TIndex &object)
+{
+    object.Changed = false;
+    QString text;
+    if (!m_compiler.TokensToText(object.Tokens, dictionary.ArgTable, text))
+        return fail(dictionary, object, kFormulaError);
+    object.ParameterValue = text;
+    return true;
+}
+
+bool ReplyDecoder::decodeValue(TDictionary &dictionary, TIndex &object, const Reply &reply)
+{
+    // Requests name a sub-index by its number, which differs from its place in the
+    // object's list when the file numbers its sub-indices with gaps.
+    TElement *element = &object;
+    if (reply.sub != 0) {
+        const auto found = std::find_if(object.Subs.begin(), object.Subs.end(),
+                                        [&reply](const auto &sub) { return sub->SubIndex == reply.sub; });
+        if (found == object.Subs.end())
+            return fail(dictionary, object, kValueError);
+        element = found->get();
+    }
+    if (!ValueEncoding::decode(*element, reply.data))
+        return fail(dictionary, *element, kValueError);
+    return true;
+}
+
+bool ReplyDecoder::fail(const TDictionary &dictionary, const TElement &element, const QString &text)
+{
+    m_log.addMessage(MessageKind::Error, &element, text, DictionaryTree::parameterPath(dictionary, element));
+    return false;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The property frame of a formula object: the formula's text with keyword colours, the
+// item list and hint boxes while it is typed, Apply (compile) and Restore (the text of
+// the compiled list), and an emulator in which the user sets the values of the states
+// the formula reads and sees its result. Its Init opens the argument database that every
+// formula operation of the program uses for the whole run, and its hidden editor
+// compiles the formulas that are not shown.
+//
+// What the frame decides comes from the core (FormulaEngine: completion, hints,
+// emulator, Apply and Restore); the frame shows, wires and forwards.
+
+#include "configurator/FormulaEngine.h"
+#include "configurator/FormulaEmulator.h"
+
+#include <QFrame>
+
+#include <memory>
+#include <vector>
+
+class ConfiguratorRun;
+class FormulaEdit;
+class FormulaEditorHost;
+class FormulaHighlighter;
+class FormulaItemList;
+class HintBox;
+class MessageLog;
+class OperationHost;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class TDictionary;
+class TElement;
+class TMultiGrid;
+
+class TframeFormulaEditor : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TframeFormulaEditor(QWidget *parent = nullptr);
+    ~TframeFormulaEditor() override;
+
+    // Inputs the main window sets: once before Init, and before each ShowData.
+    void setServices(ConfiguratorRun &run, MessageLog &log, OperationHost &host, FormulaEditorHost &editorHost);
+    void setDataBasePath(const QString &path) { m_dataBasePath = path; }
+    void setDictionary(TDictionary *dictionary) { m_dictionary = dictionary; }
+    void setElement(TElement *element) { m_element = element; }
+
+    /// Opens the argument database; false when it is missing or cannot be connected
+    /// (the program then ends with code 6). A second Init does nothing and succeeds.
+    bool Init();
+    void Deinit();
+    void ShowData();
+    /// Closes the item list and the hint boxes.
+    void HideData();
+
+    TElement *CurrentElement() const { return m_element; }
+    void SetEditMode(bool edit);
+    bool editMode() const { return m_editMode; }
+    /// Compiles a formula that is not shown through the hidden editor (the main
+    /// window's checks); true when it is valid.
+    bool CompileHidden(TElement &element, bool rebuild = false);
+    /// The formula machinery, open between Init and Deinit.
+    FormulaEngine *engine() const { return m_engine.get(); }
+
+    // The frame's controls.
+    QSplitter *splFormulaEditor;
+    QWidget *pnlFormulaEditorMain;
+    QLabel *lblFormula;
+    FormulaEdit *sedtFormula;
+    QLabel *pnlFormulaResult;
+    QPushButton *btnApplyFormula;
+    QPushButton *btnRestoreFormula;
+    QWidget *pnlFormulaEditorEmu;
+    TMultiGrid *mgdFormulaEmu;
+    QLabel *pnlFormulaEmuNoArgs;
+    FormulaEdit *sedtTemp;
+    QMenu *pumFormulaEditor;
+    QAction *pumFormulaEditor_Undo;
+    QAction *pumFormulaEditor_Redo;
+    QAction *pumFormulaEditor_Cut;
+    QAction *pumFormulaEditor_Copy;
+    QAction *pumFormulaEditor_Paste;
+    QAction *pumFormulaEditor_Delete;
+    QAction *pumFormulaEditor_SelectAll;
+    FormulaItemList *scpFormulaItem;
+    HintBox *scpFormulaParams;
+    HintBox *scpError;
+
+    // The form's handlers; public so that the window's tests drive them as a user would.
+    void btnApplyFormulaClick();
+    void btnRestoreFormulaClick();
+    void pumFormulaEditorPopup();
+    void scpFormulaItemExecute();
+    void scpFormulaParamsExecute(const QString &currentWord = {});
+    void mgdFormulaEmuSetEditText(int col, int row);
+    void mgdFormulaEmuDblClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildForm();
+    void buildMenu();
+    void sedtFormulaChange();
+    void sedtFormulaExit();
+    void scpFormulaItemChosen(const QString &insertText);
+    void scpErrorExecute(const QString &expected);
+    void pnlFormulaEditorEmuResize();
+    void FillEmulator(TElement *element);
+    void showEmulatorPanel();
+    void showResult();
+    /// Compiles the shown formula (Apply, and ShowData of a changed formula).
+    void compileShown();
+    void setEditorText(FormulaEdit *editor, const QString &text);
+    void repaintNode();
+
+    std::unique_ptr<FormulaEngine> m_engine;
+    FormulaHighlighter *m_highlighter;
+    ConfiguratorRun *m_run = nullptr;
+    MessageLog *m_log = nullptr;
+    OperationHost *m_host = nullptr;
+    FormulaEditorHost *m_editorHost = nullptr;
+    TDictionary *m_dictionary = nullptr;
+    TElement *m_element = nullptr;
+    QString m_dataBasePath;
+    std::vector<EmulatorRow> m_emulatorRows;
+    bool m_editMode = false;
+    /// The emulator panel's height while it is hidden in edit mode.
+    int m_emulatorHeight = 0;
+    /// The frame itself is changing the editor's text: the change handler stays quiet.
+    bool m_settingText = false;
+    /// A blank or dot kept back from the chosen entry, typed after the insertion.
+    QChar m_pendingCompletion;
+};

@@ -1,0 +1,97 @@
+#include "configurator/windows/TfrmTerminal.h"
+
+#include "configurator/windows/TerminalWindowOwner.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmTerminal::TfrmTerminal(QWidget *mainWindow, TerminalWindowOwner *owner, QSize size)
+    : QWidget(nullptr, Qt::Window), m_mainWindow(mainWindow), m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("Терминал"));
+    resize(size);
+    setMinimumSize(350, 100);
+
+    memTerminal = new QPlainTextEdit(this);
+    memTerminal->setReadOnly(true);
+    memTerminal->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memTerminal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setBold(true);
+    memTerminal->setFont(font);
+    QPalette colours = memTerminal->palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
+    memTerminal->setPalette(colours);
+
+    pnlTerminal = new QWidget(this);
+    pnlTerminal->setFixedHeight(30);
+    chbAlwaysOnTop = new QCheckBox(QStringLiteral("Поверх основного окна"), pnlTerminal);
+    btnClearTerminal = new QPushButton(QStringLiteral("Очистить"), pnlTerminal);
+    auto *panelLayout = new QHBoxLayout(pnlTerminal);
+    panelLayout->setContentsMargins(6, 2, 6, 2);
+    panelLayout->addWidget(chbAlwaysOnTop);
+    panelLayout->addStretch();
+    panelLayout->addWidget(btnClearTerminal);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(memTerminal);
+    layout->addWidget(pnlTerminal);
+
+    connect(btnClearTerminal, &QPushButton::clicked, this, &TfrmTerminal::btnClearTerminalClick);
+    connect(chbAlwaysOnTop, &QCheckBox::clicked, this, &TfrmTerminal::chbAlwaysOnTopClick);
+}
+
+void TfrmTerminal::appendLine(const QString &line)
+{
+    memTerminal->appendPlainText(line);
+}
+
+std::function<void(const QString &line)> TfrmTerminal::lineSink()
+{
+    return [this](const QString &line) { appendLine(line); };
+}
+
+void TfrmTerminal::btnClearTerminalClick()
+{
+    memTerminal->clear();
+}
+
+void TfrmTerminal::chbAlwaysOnTopClick()
+{
+    // Changing the window's flags hides it; a shown terminal is shown again at once.
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, chbAlwaysOnTop->isChecked());
+    if (wasVisible)
+        show();
+}
+
+void TfrmTerminal::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_placed && m_mainWindow) {
+        m_placed = true;
+        QRect frame = geometry();
+        frame.moveCenter(m_mainWindow->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    if (m_owner)
+        m_owner->terminalWindowShown(true);
+}
+
+void TfrmTerminal::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (m_owner)
+        m_owner->terminalWindowShown(false);
+}

@@ -1,0 +1,7 @@
+#include "designer/PercentText.h"
+
+QString percentText(int position, int maximum)
+{
+    const qint64 percent = maximum > 0 ? qint64(position) * 100 / maximum : 0;
+    return QString::number(percent) + u'%';
+}

@@ -1,0 +1,8 @@
+#include "designer/ProcessEventsPump.h"
+
+#include <QCoreApplication>
+
+void ProcessEventsPump::processEvents()
+{
+    QCoreApplication::processEvents();
+}

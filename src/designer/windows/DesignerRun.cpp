@@ -1,0 +1,92 @@
+#include "designer/windows/DesignerRun.h"
+
+#include "designer/DesignerModel.h"
+#include "designer/DesignerTexts.h"
+#include "designer/InstanceLock.h"
+#include "designer/TerminationRequests.h"
+#include "designer/windows/StructureDialogs.h"
+#include "designer/windows/TfrmComponentsBox.h"
+#include "designer/windows/TfrmMain.h"
+#include "designer/windows/TfrmStructure.h"
+#include "platform/DialogService.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+namespace planora {
+
+namespace {
+
+int runLocked(std::vector<CompanionPrograms::Program> companions)
+{
+    // Taken first, so that a request during start-up ends the run properly too.
+    TerminationRequests terminationRequests;
+    DesignerModel model;
+    TfrmMain frmMain(model);
+    // Made once for the run and shared by every structure window.
+    StructureDialogs structureDialogs(&frmMain);
+    TfrmMain::ChildWindows windows;
+    windows.structureWindow = [&structureDialogs](TfrmMain &main, int image, unsigned number) {
+        return static_cast<TListedForm *>(new TfrmStructure(main, image, number, structureDialogs));
+    };
+    windows.componentsBox = [](TfrmMain &main, int image, unsigned number) {
+        return static_cast<TListedForm *>(new TfrmComponentsBox(main, image, number));
+    };
+    frmMain.setChildWindows(windows);
+    CompanionPrograms programs(Paths::executableFolder(), std::move(companions));
+    programs.writeOut([](const Result<void> &written) {
+        if (!written)
+            DialogService::instance().showError(QStringLiteral("Невозможно записать программу ") + written.errorText());
+    });
+    struct RemoveCompanions
+    {
+        CompanionPrograms &programs;
+        ~RemoveCompanions() { programs.remove(); }
+    } removeCompanions{programs};
+
+    // A termination request closes the main window as its close box does, once no
+    // box is open and no operation runs.
+    QTimer pendingClose;
+    pendingClose.setInterval(200);
+    QObject::connect(&pendingClose, &QTimer::timeout, &frmMain, [&pendingClose, &frmMain] {
+        if (QApplication::activeModalWidget() || !frmMain.isEnabled())
+            return;
+        pendingClose.stop();
+        frmMain.close();
+    });
+    QObject::connect(&terminationRequests, &TerminationRequests::requested, &pendingClose,
+                     qOverload<>(&QTimer::start));
+
+    frmMain.show();
+    if (!frmMain.openFirstProject())
+        return kExitStartFailed;
+    QApplication::exec();
+    return kExitNormal;
+}
+
+} // namespace
+
+int runDesigner(std::vector<CompanionPrograms::Program> companions)
+{
+    const InstanceLock lock(QDir::currentPath(), Paths::executableFolder());
+    if (!lock.Locked()) {
+        DialogService::instance().showError(DesignerTexts::kLockTaken);
+        return kExitLocked;
+    }
+    QApplication::setApplicationName(QStringLiteral("Planora"));
+    try {
+        return runLocked(std::move(companions));
+    } catch (const SystemError &error) {
+        DialogService::instance().showError(error.text());
+    } catch (const std::exception &error) {
+        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        DialogService::instance().showError(QString());
+    }
+    return kExitStartFailed;
+}
+
+} // namespace planora

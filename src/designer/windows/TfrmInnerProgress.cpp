@@ -1,0 +1,133 @@
+#include "designer/windows/TfrmInnerProgress.h"
+
+#include "designer/PercentText.h"
+#include "model/InnerOperation.h"
+#include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The icon of each operation, in the order of InnerOperation.
+constexpr std::array<QStyle::StandardPixmap, kInnerOperationCount> kOperationIcons = {
+    QStyle::SP_FileDialogNewFolder, QStyle::SP_ArrowRight,       QStyle::SP_TrashIcon,
+    QStyle::SP_DialogOpenButton,    QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogDetailedView,
+    QStyle::SP_FileDialogListView,  QStyle::SP_FileDialogInfoView, QStyle::SP_FileIcon,
+    QStyle::SP_FileLinkIcon,        QStyle::SP_BrowserReload,
+};
+
+} // namespace
+
+TfrmInnerProgress::TfrmInnerProgress(QWidget *mainForm)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainForm(mainForm)
+{
+    setObjectName(QStringLiteral("frmInnerProgress"));
+    setWindowModality(Qt::ApplicationModal);
+    imgImage = new QLabel(this);
+    imgImage->setFixedSize(24, 24);
+    prbProgress = new QProgressBar(this);
+    prbProgress->setRange(0, 100);
+    prbProgress->setTextVisible(false);
+    lblPercent = new QLabel(this);
+    lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    lblPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(imgImage);
+    layout->addWidget(prbProgress, 1);
+    layout->addWidget(lblPercent);
+    setFixedSize(352, 46);
+    SetOperation(0);
+    Reset();
+}
+
+void TfrmInnerProgress::SetOperation(int index)
+{
+    if (index < 0 || index >= kInnerOperationCount)
+        return;
+    m_operation = index;
+    setWindowTitle(innerOperationCaption(InnerOperation(index)));
+    imgImage->setPixmap(QApplication::style()->standardIcon(kOperationIcons[std::size_t(index)]).pixmap(24, 24));
+}
+
+void TfrmInnerProgress::Reset()
+{
+    prbProgress->setValue(prbProgress->minimum());
+    lblPercent->setText(QStringLiteral("0%"));
+}
+
+void TfrmInnerProgress::Step()
+{
+    prbProgress->setValue(std::min(prbProgress->value() + 1, prbProgress->maximum()));
+    showPercent();
+}
+
+QString TfrmInnerProgress::percentText() const
+{
+    return lblPercent->text();
+}
+
+void TfrmInnerProgress::begin(const QString &caption, int maximum)
+{
+    if (const std::optional<InnerOperation> operation = innerOperationOf(caption))
+        SetOperation(int(*operation));
+    else
+        setWindowTitle(caption);
+    // A bar of 0 steps would turn into a busy indicator; it stays at 0 % instead.
+    prbProgress->setMaximum(std::max(maximum, 1));
+    show();
+    Reset();
+}
+
+void TfrmInnerProgress::setPosition(int position)
+{
+    prbProgress->setValue(std::clamp(position, prbProgress->minimum(), prbProgress->maximum()));
+    showPercent();
+}
+
+void TfrmInnerProgress::reportError(const QString &text)
+{
+    DialogService::instance().showError(text);
+}
+
+void TfrmInnerProgress::end()
+{
+    m_ending = true;
+    close();
+    m_ending = false;
+}
+
+void TfrmInnerProgress::showPercent()
+{
+    lblPercent->setText(::percentText(prbProgress->value(), prbProgress->maximum()));
+}
+
+void TfrmInnerProgress::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        m_mainForm->setEnabled(false);
+        Reset();
+        m_shown = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmInnerProgress::closeEvent(QCloseEvent *event)
+{
+    if (!m_ending && isVisible()) {
+        event->ignore();
+        return;
+    }
+    if (m_shown) {
+        m_shown = false;
+        m_mainForm->setEnabled(true);
+    }
+    event->accept();
+}

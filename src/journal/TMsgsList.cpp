@@ -1,0 +1,66 @@
+#include "journal/TMsgsList.h"
+
+#include "journal/GridSurface.h"
+#include "controls/TMultiCell.h"
+#include "platform/DateTimeText.h"
+
+namespace chronika {
+
+namespace {
+
+constexpr int kTimeColumn = 0;
+constexpr int kKindColumn = 1;
+constexpr int kTextColumn = 2;
+
+} // namespace
+
+TMsgsList::TMsgsList(GridSurface *grid) : Grid(grid)
+{
+    Grid->Cells(kKindColumn, 0)->SetText(QStringLiteral("Тип"));
+    Grid->Cells(kTextColumn, 0)->SetText(QStringLiteral("Сообщение"));
+}
+
+void TMsgsList::Add(quint8 kind, const QString &text)
+{
+    if (!Items.empty())
+        Grid->SetRowCount(Grid->RowCount() + 1);
+    const int row = Grid->RowCount() - 1;
+    Items.push_back(std::make_unique<TEditorMsg>(kind, text));
+
+    // The first message of the run fixes the process's long time format.
+    DateTimeText::setLongTimeFormat(QStringLiteral("hh:nn"));
+    Grid->Cells(kTimeColumn, row)->SetText(DateTimeText::format(QStringLiteral("tt"), Clock()));
+    TMultiCell *kindCell = Grid->Cells(kKindColumn, row);
+    kindCell->SetFontColor(TEditorMsg::KindColor(kind));
+    kindCell->SetText(TEditorMsg::KindText(kind));
+    Grid->Cells(kTextColumn, row)->SetText(text);
+
+    for (int col = 0; col < Grid->ColCount(); ++col) {
+        TMultiCell *cell = Grid->Cells(col, row);
+        cell->SetAlignmentH(mahLeft);
+        cell->SetAlignmentV(mavCenter);
+        cell->SetReadOnly(true);
+    }
+    Grid->SetCurrentRow(row);
+}
+
+void TMsgsList::Clear()
+{
+    Items.clear();
+    Grid->SetRowCount(2);
+    for (int col = 0; col < Grid->ColCount(); ++col)
+        Grid->Cells(col, 1)->SetText(QString());
+}
+
+bool TMsgsList::CanSelectCell(int col, int row) const
+{
+    const TMultiCell *cell = Grid->Cells(col, row);
+    return row > 0 && cell && !cell->Text().isEmpty();
+}
+
+int TMsgsList::MessageColumnWidth(int clientWidth, int timeWidth, int kindWidth)
+{
+    return clientWidth - timeWidth - kindWidth - 3;
+}
+
+} // namespace chronika

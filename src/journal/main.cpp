@@ -1,0 +1,35 @@
+// Chronika, the journal reader: reads the event journals of a controller or bus
+// unit over a serial port, shows them and exports them. Started by a user or by
+// the designer; the exit code is always 0.
+
+#include "journal/ReaderCommandLine.h"
+#include "journal/TProcessCtrl.h"
+#include "journal/windows/TfrmMain.h"
+#include "platform/DocumentOpener.h"
+#include "platform/SystemError.h"
+#include "platform/ui/ExceptionBoxApplication.h"
+#include "platform/ui/WidgetDialogService.h"
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    auto processCtrl = std::make_unique<chronika::TProcessCtrl>();
+    ExceptionBoxApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(chronika::ReaderCommandLine::programCaption());
+    DialogService::install(std::make_unique<WidgetDialogService>());
+    try {
+        DesktopDocumentOpener opener;
+        chronika::TfrmMain frmMain(*processCtrl, opener, QCoreApplication::arguments().mid(1));
+        frmMain.show();
+        QApplication::exec();
+    } catch (const SystemError &error) {
+        DialogService::instance().showError(error.text());
+    } catch (const std::exception &error) {
+        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        DialogService::instance().showError(QString());
+    }
+    processCtrl.reset();
+    return 0;
+}

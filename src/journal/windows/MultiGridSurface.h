@@ -1,0 +1,21 @@
+#pragma once
+// A TMultiGrid as the reader's core writes it.
+
+#include "journal/GridSurface.h"
+
+class TMultiGrid;
+
+class MultiGridSurface : public GridSurface
+{
+public:
+    explicit MultiGridSurface(TMultiGrid *grid) : m_grid(grid) {}
+
+    int ColCount() const override;
+    int RowCount() const override;
+    void SetRowCount(int rows) override;
+    TMultiCell *Cells(int col, int row) override;
+    void SetCurrentRow(int row) override;
+
+private:
+    TMultiGrid *m_grid;
+};

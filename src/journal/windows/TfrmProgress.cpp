@@ -1,0 +1,206 @@
+#include "journal/windows/TfrmProgress.h"
+
+#include "journal/ProgressStages.h"
+#include "journal/TProcessCtrl.h"
+#include "platform/DialogService.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace chronika {
+
+namespace {
+
+QLabel *picture(QWidget *parent, QStyle::StandardPixmap which)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(parent->style()->standardIcon(which).pixmap(24, 24));
+    label->setFixedSize(24, 24);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+TfrmProgress::TfrmProgress(TProcessCtrl &processCtrl, QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_processCtrl(processCtrl),
+      m_mainWindow(mainWindow)
+{
+    // No parent: the main window is disabled while this shows, and a disabled
+    // parent would disable its child windows too.
+    setObjectName(QStringLiteral("frmProgress"));
+
+    auto *pnlImage = new QWidget(this);
+    pnlImage->setFixedSize(24, 24);
+    imgReadCur = picture(pnlImage, QStyle::SP_ArrowDown);
+    imgReadAll = picture(pnlImage, QStyle::SP_FileDialogDetailedView);
+
+    prbProgress = new QProgressBar(this);
+    prbProgress->setRange(0, 100);
+    prbProgress->setTextVisible(false);
+    prbProgress->setFixedSize(180, 20);
+    lblPercent = new QLabel(QStringLiteral("0%"), this);
+    lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnCancel->setAutoDefault(false);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmProgress::btnCancelClick);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(pnlImage);
+    layout->addWidget(prbProgress);
+    layout->addWidget(lblPercent);
+    layout->addStretch();
+    layout->addWidget(btnCancel);
+    setFixedSize(std::max(346, layout->sizeHint().width()), std::max(40, layout->sizeHint().height()));
+    SetStage(0);
+}
+
+void TfrmProgress::SetStage(quint8 stage)
+{
+    m_stage = stage;
+    prbProgress->setValue(prbProgress->minimum());
+    lblPercent->setText(QStringLiteral("0%"));
+    imgReadCur->hide();
+    imgReadAll->hide();
+    const QString caption = ProgressStages::caption(stage);
+    if (caption.isEmpty())
+        return;
+    (stage == ProgressStages::JournalsStage ? imgReadAll : imgReadCur)->show();
+    btnCancel->setEnabled(ProgressStages::cancelable(stage));
+    setWindowTitle(caption);
+}
+
+void TfrmProgress::Step()
+{
+    prbProgress->setValue(std::min(prbProgress->value() + 1, prbProgress->maximum()));
+    showPercent();
+}
+
+void TfrmProgress::setPosition(int position)
+{
+    prbProgress->setValue(std::clamp(position, prbProgress->minimum(), prbProgress->maximum()));
+    showPercent();
+}
+
+void TfrmProgress::showPercent()
+{
+    lblPercent->setText(ProgressStages::percentText(prbProgress->value(), prbProgress->maximum()));
+    // The operation runs on this thread: paint now, not when it is over.
+    prbProgress->repaint();
+    lblPercent->repaint();
+}
+
+void TfrmProgress::ShowTransferError(const QString &text)
+{
+    if (!m_processCtrl.suppressesMessages()) {
+        DialogService::instance().flashWindow();
+        DialogService::instance().showError(text);
+    }
+    m_processCtrl.ReturnCode = rcTransferError;
+}
+
+void TfrmProgress::begin(const QString &caption, int maximum)
+{
+    const int stage = ProgressStages::stageOf(caption);
+    if (stage >= 0) {
+        SetStage(quint8(stage));
+    } else {
+        SetStage(0xFF);
+        btnCancel->setEnabled(true);
+        setWindowTitle(caption);
+    }
+    prbProgress->setMaximum(std::max(maximum, 0));
+    if (!m_showing)
+        show();
+}
+
+void TfrmProgress::end()
+{
+    if (m_showing)
+        closeWindow();
+}
+
+void TfrmProgress::closeWindow()
+{
+    m_closingItself = true;
+    close();
+    m_closingItself = false;
+}
+
+void TfrmProgress::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TfrmProgress::FormShow()
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(false);
+    if (m_cancelFlag)
+        *m_cancelFlag = false;
+    prbProgress->setValue(prbProgress->minimum());
+    lblPercent->setText(QStringLiteral("0%"));
+    m_showing = true;
+}
+
+void TfrmProgress::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager: that is Cancel where Cancel is offered, and
+    // nothing where it is not.
+    if (m_showing && !m_closingItself) {
+        if (!btnCancel->isEnabled()) {
+            event->ignore();
+            return;
+        }
+        if (m_cancelFlag)
+            *m_cancelFlag = true;
+    }
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TfrmProgress::FormClose()
+{
+    if (!m_showing)
+        return;
+    m_showing = false;
+    prbProgress->setValue(prbProgress->maximum());
+    lblPercent->setText(QStringLiteral("100%"));
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+}
+
+void TfrmProgress::keyPressEvent(QKeyEvent *event)
+{
+    // Esc presses Cancel while it is enabled.
+    if (event->key() == Qt::Key_Escape) {
+        if (btnCancel->isEnabled())
+            btnCancelClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmProgress::btnCancelClick()
+{
+    if (m_cancelFlag)
+        *m_cancelFlag = true;
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+    closeWindow();
+}
+
+} // namespace chronika

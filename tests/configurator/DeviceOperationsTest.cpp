@@ -1,0 +1,230 @@
+// The parts of the device operations that need no device: decoding replies into a
+// dictionary, the rebuild of the argument table, and when permanent reading reads.
+
+#include "OperationsFixture.h"
+
+#include "configurator/PermanentReading.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace {
+
+const char kNodeFile[] = R"([ManufacturerObjects]
+SupportedObjects=5
+1=0x2001
+2=0x2010
+3=0x2100
+4=0x2101
+5=0x2200
+[2001]
+ParameterName=Задержка
+ObjectType=0x7
+DataType=0x0005
+AccessType=rw
+DefaultValue=5
+[2010]
+ParameterName=Шлейфы
+ObjectType=0x8
+SubNumber=3
+[2010sub0]
+ParameterName=Число шлейфов
+ObjectType=0x7
+DataType=0x0005
+AccessType=ro
+DefaultValue=3
+[2010sub1]
+ParameterName=Шлейф 1
+ObjectType=0x7
+DataType=0x0006
+AccessType=rw
+DefaultValue=100
+[2010sub3]
+ParameterName=Шлейф 3
+ObjectType=0x7
+DataType=0x0006
+AccessType=rw
+DefaultValue=300
+[2100]
+ParameterName=Формула 1
+ObjectType=0x7
+DataType=0x00F0
+AccessType=rw
+HighLimit=8
+ParameterValue=Пульт.ДЫМ
+[2101]
+ParameterName=Формула 2
+ObjectType=0x7
+DataType=0x00F0
+AccessType=rw
+HighLimit=12
+ParameterValue=Дат[3,17].Пожар или Пульт.ДЫМ
+[2200]
+ParameterName=Аргументы
+ObjectType=0x7
+DataType=0x00A0
+AccessType=rw
+HighLimit=16
+)";
+
+const QString kHead = QStringLiteral("01010203");
+
+class DeviceOperationsDecode : public OperationsFixture
+{
+protected:
+    void SetUp() override { load(kNodeFile); }
+
+    /// A read reply of the index and sub-index with the data and its length.
+    static QString reply(const char *indexSub, const char *data)
+    {
+        const QString digits = QString::fromLatin1(data);
+        return kHead + QLatin1String(indexSub) + QStringLiteral("%1").arg(digits.size() / 2, 2, 16, QLatin1Char('0')).toUpper()
+               + digits;
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceOperationsDecode, PlainReplies_GoToTheirElementOrFailWithAMessage)
+{
+    struct Case
+    {
+        const char *name;
+        QString reply;
+        bool ok;
+        QString message; ///< "text | object", empty for none
+    };
+    const std::vector<Case> cases = {
+        {"object", reply("200100", "2A"), true, {}},
+        {"sub-index after a gap", reply("201003", "0009"), true, {}},
+        {"object the dictionary lacks", reply("999900", "2A"), false, {}},
+        {"reply without its length", kHead + QStringLiteral("200100"), false, {}},
+        {"data shorter than its length", kHead + QStringLiteral("2001000200"), false, {}},
+        {"sub-index the object lacks", reply("201002", "0009"), false, QStringLiteral("Ошибка декодирования параметра | Шлейфы")},
+        {"table entry beyond the table", reply("220005", "03113001"), false,
+         QStringLiteral("Ошибка декодирования параметра | Аргументы")},
+        {"table entry of another length", reply("220001", "0311"), false,
+         QStringLiteral("Ошибка декодирования параметра | Аргументы")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.messages.clear();
+        EXPECT_EQ(operations.DecodeReply(dictionary, c.reply), c.ok);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(log.messages.empty()) << log.lines().join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(log.messages.size(), 1u);
+            EXPECT_EQ(log.last()->kind, MessageKind::Error);
+            EXPECT_EQ(log.last()->text + QStringLiteral(" | ") + log.last()->objectText, c.message);
+        }
+    }
+    EXPECT_EQ(object(0x2001).ParameterValue, QStringLiteral("0x2A"));
+    EXPECT_EQ(sub(0x2010, 3).ParameterValue, QStringLiteral("0x0009"));
+    EXPECT_EQ(sub(0x2010, 1).ParameterValue, QStringLiteral("100"));
+}
+
+TEST_F(DeviceOperationsDecode, ValueThatDoesNotFit_NamesObjectAndSubIndex)
+{
+    EXPECT_FALSE(operations.DecodeReply(dictionary, kHead + QStringLiteral("20100302G009")));
+
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.last()->objectText, QStringLiteral("Шлейфы \\ Шлейф 3"));
+    EXPECT_EQ(log.last()->element, &sub(0x2010, 3));
+}
+
+TEST_F(DeviceOperationsDecode, Formulas_AreRebuiltOverTheTableReadBeforeThem)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList replies; ///< after the table's: A at entry 0, C at entry 1
+        quint16 index;
+        QList<quint16> tokens;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"end token in the second of three sub-indices", {reply("210101", "01000101"), reply("210102", "007CFFFF")},
+         0x2101, {0x100, 0x101, '|', 0xFFFF}, QStringLiteral("Дат[3,17].Пожар или Пульт.ДЫМ")},
+        {"formula that fills its object: both tokens of the last sub-index count",
+         {reply("210001", "01000101"), reply("210002", "007CFFFF")}, 0x2100, {0x100, 0x101, '|', 0xFFFF},
+         QStringLiteral("Дат[3,17].Пожар или Пульт.ДЫМ")},
+        {"last sub-index without an end token ends it all the same",
+         {reply("210001", "0100007E"), reply("210002", "01010026")}, 0x2100, {0x100, '~', 0x101, '&', 0xFFFF},
+         QStringLiteral("не Дат[3,17].Пожар и Пульт.ДЫМ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.messages.clear();
+        const QStringList replies =
+            QStringList{reply("220001", "03113001"), reply("220002", "01000004"), reply("220003", "00000000")} + c.replies;
+
+        EXPECT_TRUE(operations.DecodeReplies(dictionary, replies)) << log.lines().join(u'\n').toStdString();
+
+        const TIndex &formula = object(c.index);
+        EXPECT_EQ(formula.Tokens, c.tokens);
+        EXPECT_FALSE(formula.Changed);
+        EXPECT_EQ(formula.ParameterValue, c.text);
+        EXPECT_EQ(dictionary.ArgTable.GetArgument(0).Text, QStringLiteral("03113001"));
+        EXPECT_EQ(dictionary.ArgTable.GetArgument(0).UseCount, 1);
+        EXPECT_EQ(dictionary.ArgTable.GetArgument(1).UseCount, 1);
+    }
+}
+
+TEST_F(DeviceOperationsDecode, FormulaReplies_OutsideAReceptionOrDamaged)
+{
+    // A sub-index that no reception started at sub-index 1 is ignored.
+    const QList<quint16> before = object(0x2101).Tokens;
+    EXPECT_TRUE(operations.DecodeReply(dictionary, reply("210102", "007CFFFF")));
+    EXPECT_EQ(object(0x2101).Tokens, before);
+
+    EXPECT_FALSE(operations.DecodeReply(dictionary, kHead + QStringLiteral("2101010401X00101")));
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("2 Нарушение целостности формулы при передаче | Формула 2")});
+    EXPECT_TRUE(object(0x2101).Changed) << "a reception cut short stays marked";
+}
+
+TEST_F(DeviceOperationsDecode, RebuildArgTable_HoldsExactlyTheOperandsOfEveryFormula)
+{
+    // Editing leaves the table with a hole where the dropped operand was.
+    object(0x2100).Changed = true;
+    ASSERT_TRUE(check.Compile(object(0x2100), QStringLiteral("Дат[3,18].Неисправность"), false).ok);
+    object(0x2101).Changed = true;
+    ASSERT_TRUE(check.Compile(object(0x2101), QStringLiteral("Дат[3,17].Пожар"), false).ok);
+    ASSERT_EQ(dictionary.ArgTable.GetArgument(1).Text, QStringLiteral("00000000"));
+    ASSERT_EQ(dictionary.ArgTable.GetArgument(2).Text, QStringLiteral("03123002"));
+
+    EXPECT_TRUE(operations.RebuildArgTable());
+
+    EXPECT_EQ(dictionary.ArgTable.GetArgument(0).Text, QStringLiteral("03123002"));
+    EXPECT_EQ(dictionary.ArgTable.GetArgument(1).Text, QStringLiteral("03113001"));
+    EXPECT_EQ(dictionary.ArgTable.GetArgument(2).Text, QStringLiteral("00000000"));
+    EXPECT_EQ(object(0x2100).Tokens, (QList<quint16>{0x100, 0xFFFF}));
+    EXPECT_EQ(object(0x2101).Tokens, (QList<quint16>{0x101, 0xFFFF}));
+    EXPECT_EQ(host.states[&object(0x2101)], NodeState::Valid);
+
+    log.messages.clear();
+    object(0x2100).ParameterValue = QStringLiteral("Пульт.ДЫМ и");
+    EXPECT_FALSE(operations.RebuildArgTable());
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("2 Синтаксическая ошибка в формуле | Формула 1:")});
+    EXPECT_EQ(host.states[&object(0x2100)], NodeState::Invalid);
+    EXPECT_EQ(dictionary.ArgTable.GetArgument(0).Text, QStringLiteral("03113001")) << "the others compile all the same";
+}
+
+TEST(PermanentReading, TickWhileAnOperationRuns_ReadsNothing)
+{
+    int reads = 0;
+    bool busy = true;
+    PermanentReading reading([&] { ++reads; }, [&] { return busy; });
+    reading.setOn(true);
+
+    QDeadlineTimer deadline(3 * PermanentReading::kIntervalMs);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(reads, 0);
+
+    busy = false;
+    deadline.setRemainingTime(20000);
+    while (reads == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(reads, 1);
+    reading.setOn(false);
+}

@@ -1,0 +1,227 @@
+// Planora run as a process from a program folder of its own: the lock against a
+// second designer, recovery after the first was killed, the companion programs it
+// writes out and deletes, and the exit codes. Boxes go to a dialog log.
+#include "designer/DialogLog.h"
+#include "designer/DesignerTexts.h"
+
+#include "support/QtPrinters.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Generous: the machine is shared, and a slow start must not fail a test.
+constexpr int kPatienceMs = 60000;
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    QDeadlineTimer deadline(kPatienceMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PlanoraProcessTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir().mkpath(bin()));
+        ASSERT_TRUE(QDir().mkpath(currentDirectory()));
+        // A link of its own, so the program's folder is this one; a copy where links fail.
+        const QByteArray built = QFile::encodeName(QStringLiteral(PLANORA_PATH));
+        if (::link(built.constData(), QFile::encodeName(program()).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(PLANORA_PATH), program()));
+        }
+        for (const char *name : {"templates.zip", "AddStIcons.icl"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/") + QLatin1String(name),
+                                    bin() + QLatin1String(name)));
+    }
+
+    void TearDown() override
+    {
+        for (QProcess *designer : m_designers) {
+            if (designer->state() != QProcess::NotRunning) {
+                designer->kill();
+                designer->waitForFinished(kPatienceMs);
+            }
+            delete designer;
+        }
+    }
+
+    QString bin() const { return m_root.filePath(QStringLiteral("bin/")); }
+    QString program() const { return bin() + QStringLiteral("Planora"); }
+    QString currentDirectory() const { return m_root.filePath(QStringLiteral("work/")); }
+    QString logFile() const { return m_root.filePath(QStringLiteral("dialogs.log")); }
+
+    QProcess *start(const QString &directory)
+    {
+        auto *designer = new QProcess;
+        m_designers.push_back(designer);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QString::fromLatin1(DialogLog::kVariable), logFile());
+        designer->setProcessEnvironment(environment);
+        designer->setWorkingDirectory(directory);
+        designer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        designer->start(program(), {});
+        EXPECT_TRUE(designer->waitForStarted(kPatienceMs));
+        return designer;
+    }
+    /// Started, locked, and its first project open.
+    QProcess *startAndWaitUntilUp(const QString &directory)
+    {
+        QProcess *designer = start(directory);
+        EXPECT_TRUE(waitFor([&] {
+            return QFile::exists(bin() + QStringLiteral("tmpprjct/Templates/templates.ini"))
+                   && QFile::exists(directory + QStringLiteral("run.tmp"));
+        })) << "the designer did not come up";
+        return designer;
+    }
+    /// Ends the designer as a "kill" from the terminal does: as its close box would.
+    static int terminate(QProcess *designer)
+    {
+        ::kill(pid_t(designer->processId()), SIGTERM);
+        EXPECT_TRUE(designer->waitForFinished(kPatienceMs));
+        EXPECT_EQ(designer->exitStatus(), QProcess::NormalExit);
+        return designer->exitCode();
+    }
+    static bool companionsBuilt()
+    {
+        return QFile::exists(QStringLiteral(BUILT_PROGRAM_DIR "/Tunexa"))
+               && QFile::exists(QStringLiteral(BUILT_PROGRAM_DIR "/Chronika"));
+    }
+    /// The boxes shown so far: kind and text of each. Without a configurator and a
+    /// journal reader in the build, the designer's report of them is left out.
+    QStringList boxes() const
+    {
+        QStringList shown;
+        const QStringList lines = QString::fromUtf8(readFile(logFile())).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QStringList fields = DialogLog::parseLine(line);
+            if (!companionsBuilt() && fields.value(2).startsWith(QStringLiteral("Невозможно записать программу")))
+                continue;
+            shown << fields.value(0) + QStringLiteral(": ") + fields.value(2);
+        }
+        return shown;
+    }
+    QStringList programFolder() const
+    {
+        return QDir(bin()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir m_root;
+    std::vector<QProcess *> m_designers;
+};
+
+const QStringList kCleanProgramFolder = {"AddStIcons.icl", "Planora", "templates.zip"};
+
+} // namespace
+
+TEST_F(PlanoraProcessTest, SecondDesignerInTheSameDirectory_ExitsWith1AndTheLockMessage)
+{
+    QProcess *first = startAndWaitUntilUp(currentDirectory());
+    QProcess *second = start(currentDirectory());
+    ASSERT_TRUE(second->waitForFinished(kPatienceMs));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_TRUE(boxes().contains(QStringLiteral("error: ") + DesignerTexts::kLockTaken)) << qPrintable(boxes().join(u'\n'));
+
+    EXPECT_EQ(first->state(), QProcess::Running) << "the first designer is not disturbed";
+    EXPECT_TRUE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
+    EXPECT_EQ(terminate(first), 0);
+}
+
+TEST_F(PlanoraProcessTest, SecondDesignerFromAnotherDirectory_IsKeptAwayFromTheSameProgramFolder)
+{
+    const QString elsewhere = m_root.filePath(QStringLiteral("elsewhere/"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QProcess *first = startAndWaitUntilUp(currentDirectory());
+    QProcess *second = start(elsewhere);
+    ASSERT_TRUE(second->waitForFinished(kPatienceMs));
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(elsewhere + QStringLiteral("run.tmp")));
+    EXPECT_EQ(terminate(first), 0);
+}
+
+TEST_F(PlanoraProcessTest, NormalEnd_LeavesOnlyTheProgramFolderAsItWas)
+{
+    QProcess *designer = startAndWaitUntilUp(currentDirectory());
+    EXPECT_EQ(terminate(designer), 0);
+    EXPECT_EQ(programFolder(), kCleanProgramFolder) << "working folder, companions and lock are gone";
+    EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join(u'\n'));
+}
+
+TEST_F(PlanoraProcessTest, AfterTheFirstWasKilled_ANewStartOffersRecovery)
+{
+    QProcess *first = startAndWaitUntilUp(currentDirectory());
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(kPatienceMs));
+    ASSERT_TRUE(QDir(bin() + QStringLiteral("tmpprjct")).exists());
+
+    QProcess *second = start(currentDirectory());
+    const QString question = QStringLiteral("question: ") + DesignerTexts::kRecoverQuestion;
+    ASSERT_TRUE(waitFor([&] { return boxes().contains(question); })) << qPrintable(boxes().join(u'\n'));
+    EXPECT_EQ(boxes().value(0), question);
+    // The log answers No: a new project takes the left-over folder's place.
+    EXPECT_EQ(terminate(second), 0);
+    EXPECT_EQ(programFolder(), kCleanProgramFolder);
+    EXPECT_EQ(boxes().size(), 1) << qPrintable(boxes().join(u'\n'));
+}
+
+TEST_F(PlanoraProcessTest, CompanionPrograms_AreTheBuiltOnesExecutableAndGoneAfterTheEnd)
+{
+    if (!companionsBuilt())
+        GTEST_SKIP() << "the configurator and the journal reader are not built yet";
+    const QString tunexa = QStringLiteral(BUILT_PROGRAM_DIR "/Tunexa");
+    const QString chronika = QStringLiteral(BUILT_PROGRAM_DIR "/Chronika");
+
+    QProcess *designer = startAndWaitUntilUp(currentDirectory());
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(bin() + "QV.exe") && QFile::exists(bin() + "QX.exe"); }));
+    EXPECT_TRUE(readFile(bin() + "QV.exe") == readFile(tunexa)) << "QV.exe is the configurator byte for byte";
+    EXPECT_TRUE(readFile(bin() + "QX.exe") == readFile(chronika)) << "QX.exe is the journal reader byte for byte";
+    for (const char *name : {"QV.exe", "QX.exe"}) {
+        struct stat status = {};
+        ASSERT_EQ(::stat(QFile::encodeName(bin() + QLatin1String(name)).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0755u) << name;
+    }
+    EXPECT_EQ(terminate(designer), 0);
+    EXPECT_FALSE(QFile::exists(bin() + "QV.exe"));
+    EXPECT_FALSE(QFile::exists(bin() + "QX.exe"));
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join(u'\n'));
+}
+
+TEST_F(PlanoraProcessTest, WithoutTheTemplateArchive_TheStartFailsWithAnErrorAndExitCode2)
+{
+    ASSERT_TRUE(QFile::remove(bin() + QStringLiteral("templates.zip")));
+    QProcess *designer = start(currentDirectory());
+    ASSERT_TRUE(designer->waitForFinished(kPatienceMs));
+    EXPECT_EQ(designer->exitCode(), 2);
+    ASSERT_FALSE(boxes().isEmpty());
+    EXPECT_TRUE(boxes().value(0).startsWith(QStringLiteral("error: Невозможно создать проект"))) << qPrintable(boxes().join(u'\n'));
+    EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
+    EXPECT_FALSE(QFile::exists(bin() + QStringLiteral("QV.exe")));
+}
