@@ -229,7 +229,7 @@ TAddrNode *DesignerTest::addIOUnit(TParentAddrNode *busUnit, quint8 address, con
 
 QString DesignerTest::fileValue(const TAddrNode *node, const QString &section, const QString &key)
 {
-    return IniDocument::fromFile(node->FileName()).readString(section, key);
+    return IniDocument::fromFile(node->FileName()).value().readString(section, key);
 }
 
 QStringList DesignerTest::namesOf(const TAddrNodeContainer &list)

@@ -17,7 +17,7 @@ protected:
         DesignerTest::SetUp();
         bus = addBusUnit(addController(QStringLiteral("АСК")), 1, QStringLiteral("Шлейф"));
         smoke = addDetector(bus, 5, QStringLiteral("Дым 5"));
-        IniDocument file = IniDocument::fromFile(smoke->FileName());
+        IniDocument file = IniDocument::fromFile(smoke->FileName()).value();
         file.writeString(QStringLiteral("3003sub1"), QStringLiteral("ParameterValue"), QStringLiteral("3"));
         file.writeString(QStringLiteral("3003sub3"), QStringLiteral("ParameterValue"), QStringLiteral("4"));
         file.saveToFile(smoke->FileName());

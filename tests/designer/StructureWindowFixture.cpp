@@ -134,5 +134,5 @@ bool StructureWindowTest::waitFor(const std::function<bool()> &condition)
 
 QString StructureWindowTest::fileValue(const TAddrNode *node, const QString &section)
 {
-    return IniDocument::fromFile(node->FileName()).readString(section, QStringLiteral("ParameterValue"));
+    return IniDocument::fromFile(node->FileName()).value().readString(section, QStringLiteral("ParameterValue"));
 }
