@@ -193,11 +193,11 @@ void MultiGridEditors::placeText(const TMultiCell &cell, const QRect &rect)
     setEditorColours(m_text, cell);
     m_text->setMaxLength(cell.MaxLength() > 0 ? cell.MaxLength() : 32767);
     m_textCharCase = cell.CharCase();
-    // The line edit takes its mask character from the style when its echo mode changes.
+    // The line edit asks its style for the mask character only when the style changes.
     m_textStyle->setPasswordChar(cell.PasswordChar());
-    m_text->setEchoMode(QLineEdit::Normal);
-    if (!cell.PasswordChar().isNull())
-        m_text->setEchoMode(QLineEdit::Password);
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(m_text, &styleChange);
+    m_text->setEchoMode(cell.PasswordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
     m_text->setInputMask(CellEditRules::inputMaskFor(cell.EditMask()));
     m_text->setText(cell.Text());
     m_text->setGeometry(insideFrame(rect));

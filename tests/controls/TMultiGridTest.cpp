@@ -174,9 +174,11 @@ TEST_F(GridWindow, PasswordCell_StoresTheTypedText)
 TEST_F(GridWindow, PasswordCell_EditorMasksWithTheCellsCharacter)
 {
     // The editor shows the cell's own character, whatever the style's bullet is.
-    for (const QChar mask : {QChar(u'*'), QChar(u'#')}) {
-        grid->Cells(1, 1)->SetPasswordChar(mask);
-        select(1, 1);
+    grid->Cells(1, 1)->SetPasswordChar(u'*');
+    grid->Cells(1, 2)->SetPasswordChar(u'#');
+    for (const int row : {1, 2, 1}) {
+        const QChar mask = grid->Cells(1, row)->PasswordChar();
+        select(1, row);
         key(Qt::Key_Return);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
