@@ -50,6 +50,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Структура сети");
@@ -289,14 +291,7 @@ void TfrmStructure::createLayout()
     toolbarLayout->addWidget(tlbMain, 1);
     VaComm = new SystemSerialPort(this);
     m_portMenus = new PortMenus(VaComm, this);
-    m_portMenus->portButton()->setIcon(ButtonImages::icon(12));
-    m_portMenus->baudButton()->setIcon(ButtonImages::icon(50));
-    for (QToolButton *button : {m_portMenus->portButton(), m_portMenus->baudButton()}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setAutoRaise(true);
-        button->setMinimumSize(71, 30);
-        toolbarLayout->addWidget(button);
-    }
+    ButtonImages::addPortButtons(*m_portMenus, toolbarLayout);
     layout->addWidget(pnlToolbar);
 
     // The duplicate-address warning.
@@ -336,6 +331,9 @@ void TfrmStructure::createLayout()
     vtvStructure->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vtvStructure->setMouseTracking(true);
     vtvStructure->setDragDropMode(QAbstractItemView::NoDragDrop);
+    // The one column is sized by fitTreeColumn: long captions scroll sideways, not cut.
+    vtvStructure->header()->setStretchLastSection(false);
+    vtvStructure->setTextElideMode(Qt::ElideNone);
     vtvStructure->viewport()->setAcceptDrops(true);
     vtvStructure->viewport()->installEventFilter(this);
     connect(vtvStructure, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
@@ -435,6 +433,13 @@ void TfrmStructure::BuildTree()
 {
     m_treeModel.BuildTree(m_network, m_classes);
     vtvStructure->expandAll();
+    fitTreeColumn();
+}
+
+void TfrmStructure::fitTreeColumn()
+{
+    const int widest = static_cast<const QAbstractItemView *>(vtvStructure)->sizeHintForColumn(0);
+    vtvStructure->setColumnWidth(0, std::max(vtvStructure->viewport()->width(), widest));
 }
 
 void TfrmStructure::Refresh(bool rebuild)
@@ -455,6 +460,7 @@ void TfrmStructure::Refresh(bool rebuild)
 void TfrmStructure::RefreshNodeCaption(TAddrNode *node)
 {
     m_treeModel.RefreshNodeCaption(node);
+    fitTreeColumn();
 }
 
 TAddrNodeContainer *TfrmStructure::GetCurrentContainer() const
@@ -766,8 +772,11 @@ void TfrmStructure::dragEnterEvent(QDragEnterEvent *event)
 
 bool TfrmStructure::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == vtvStructure->viewport())
+    if (watched == vtvStructure->viewport()) {
+        if (event->type() == QEvent::Resize)
+            fitTreeColumn();
         return treeDragEvent(event) || TListedForm::eventFilter(watched, event);
+    }
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(elvData),
                                     static_cast<QAbstractItemView *>(elvDataReport)}) {
         if (watched == view->viewport())
