@@ -40,12 +40,16 @@ constexpr std::array kPictures = {
 QIcon icon(int imageIndex)
 {
     for (const Picture &picture : kPictures) {
-        if (picture.imageIndex != imageIndex)
-            continue;
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(picture.themeName));
-        return themed.isNull() ? QApplication::style()->standardIcon(picture.fallback) : themed;
+        if (picture.imageIndex == imageIndex)
+            return themed(picture.themeName, picture.fallback);
     }
     return {};
+}
+
+QIcon themed(const char *themeName, QStyle::StandardPixmap fallback)
+{
+    const QIcon fromTheme = QIcon::fromTheme(QString::fromLatin1(themeName));
+    return fromTheme.isNull() ? QApplication::style()->standardIcon(fallback) : fromTheme;
 }
 
 } // namespace ButtonImages

@@ -4,10 +4,13 @@
 // has the picture, else the widget style's own.
 
 #include <QIcon>
+#include <QStyle>
 
 namespace ButtonImages {
 
 /// The picture of that image index; an empty icon for an index without one.
 QIcon icon(int imageIndex);
+/// The desktop theme's picture of that name, else the widget style's fallback.
+QIcon themed(const char *themeName, QStyle::StandardPixmap fallback);
 
 } // namespace ButtonImages

@@ -6,7 +6,9 @@
 #include "designer/TerminationRequests.h"
 #include "designer/windows/StructureDialogs.h"
 #include "designer/windows/TfrmComponentsBox.h"
+#include "designer/windows/TfrmEventMessage.h"
 #include "designer/windows/TfrmMain.h"
+#include "designer/windows/TfrmSetMessages.h"
 #include "designer/windows/TfrmStructure.h"
 #include "platform/DialogService.h"
 #include "platform/Paths.h"
@@ -20,7 +22,7 @@ namespace planora {
 
 namespace {
 
-int runLocked(std::vector<CompanionPrograms::Program> companions)
+int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &soundPlayer)
 {
     // Taken first, so that a request during start-up ends the run properly too.
     TerminationRequests terminationRequests;
@@ -28,6 +30,8 @@ int runLocked(std::vector<CompanionPrograms::Program> companions)
     TfrmMain frmMain(model);
     // Made once for the run and shared by every structure window.
     StructureDialogs structureDialogs(&frmMain);
+    TfrmEventMessage frmEventMessage(&frmMain);
+    TfrmSetMessages frmSetMessages(model.MessagesList(), soundPlayer, frmEventMessage, &frmMain);
     TfrmMain::ChildWindows windows;
     windows.structureWindow = [&structureDialogs](TfrmMain &main, int image, unsigned number) {
         return static_cast<TListedForm *>(new TfrmStructure(main, image, number, structureDialogs));
@@ -35,6 +39,7 @@ int runLocked(std::vector<CompanionPrograms::Program> companions)
     windows.componentsBox = [](TfrmMain &main, int image, unsigned number) {
         return static_cast<TListedForm *>(new TfrmComponentsBox(main, image, number));
     };
+    windows.alarmMessages = &frmSetMessages;
     frmMain.setChildWindows(windows);
     CompanionPrograms programs(Paths::executableFolder(), std::move(companions));
     programs.writeOut([](const Result<void> &written) {
@@ -69,7 +74,7 @@ int runLocked(std::vector<CompanionPrograms::Program> companions)
 
 } // namespace
 
-int runDesigner(std::vector<CompanionPrograms::Program> companions)
+int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer &soundPlayer)
 {
     const InstanceLock lock(QDir::currentPath(), Paths::executableFolder());
     if (!lock.Locked()) {
@@ -78,7 +83,7 @@ int runDesigner(std::vector<CompanionPrograms::Program> companions)
     }
     QApplication::setApplicationName(QStringLiteral("Planora"));
     try {
-        return runLocked(std::move(companions));
+        return runLocked(std::move(companions), soundPlayer);
     } catch (const SystemError &error) {
         DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {
