@@ -6,11 +6,12 @@
 // the user in the exception box.
 
 #include "designer/ChildExit.h"
+#include "designer/ControllerJournalLauncher.h"
 #include "designer/NodeEditorLauncher.h"
 
 struct ChildCommandLine;
 
-class ChildPrograms : public NodeEditorLauncher
+class ChildPrograms : public NodeEditorLauncher, public ControllerJournalLauncher
 {
 public:
     /// Runs the line with the installed ChildRunner; with `minimise` the designer's
@@ -19,7 +20,8 @@ public:
     static bool RunAndWait(const ChildCommandLine &line, ChildExit &exit, bool minimise);
 
     bool OpenNodeEditor(TAddrNode *node, const QString &portName, int baudRate) override;
-    static bool OpenControllerJournal(TAddrNode *controller, const QString &portName, bool autoRead, int baudRate);
+    bool OpenControllerJournal(TAddrNode *controller, const QString &portName, bool autoRead,
+                               int baudRate) override;
     static bool OpenBusUnitJournal(TAddrNode *controller, TAddrNode *busUnit, bool autoRead, int baudRate,
                                    const QString &portName);
 };

@@ -6,6 +6,7 @@
 
 #include "designer/BatchExitReaction.h"
 #include "designer/ChildPrograms.h"
+#include "designer/ControllerJournalLauncher.h"
 #include "designer/NodeEditorLauncher.h"
 #include "platform/Paths.h"
 
@@ -192,7 +193,7 @@ TEST_F(ChildCommandLines, RunAndWait_ThatCannotStart_LeavesTheExitCodeAndEditorS
     runner.ends.push_back(ChildExit::notStarted());
     EXPECT_FALSE(NodeEditorLauncher::instance()->OpenNodeEditor(m_detector, {}, 115200));
     runner.ends.push_back(ChildExit::notStarted());
-    EXPECT_FALSE(ChildPrograms::OpenControllerJournal(m_controller, {}, true, 115200));
+    EXPECT_FALSE(ControllerJournalLauncher::instance()->OpenControllerJournal(m_controller, {}, true, 115200));
     EXPECT_EQ(shownTexts(), (QStringList{"Не удается открыть редактор", "Не удается открыть журнал событий"}));
 }
 

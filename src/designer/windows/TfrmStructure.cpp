@@ -3,6 +3,7 @@
 #include "designer/AddNodeRules.h"
 #include "designer/AddressingPlan.h"
 #include "designer/ChildPrograms.h"
+#include "designer/ControllerJournalLauncher.h"
 #include "designer/DeviceRun.h"
 #include "designer/DesignerModel.h"
 #include "designer/DragMime.h"
@@ -659,7 +660,8 @@ void TfrmStructure::mnuStructure_LogClick()
     if (!controller)
         information(QStringLiteral("Устройство не выбрано"));
     else if (controller->ClassName() == u"TController")
-        ChildPrograms::OpenControllerJournal(controller, VaComm->portName(), true, VaComm->baudRate());
+        ControllerJournalLauncher::instance()->OpenControllerJournal(controller, VaComm->portName(), true,
+                                                                     VaComm->baudRate());
     else
         information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
 }
