@@ -8,6 +8,8 @@
 #include "designer/windows/TfrmComponentsBox.h"
 #include "designer/windows/TfrmEventMessage.h"
 #include "designer/windows/TfrmMain.h"
+#include "designer/windows/TfrmPlan.h"
+#include "designer/windows/TfrmPlanProperties.h"
 #include "designer/windows/TfrmSetMessages.h"
 #include "designer/windows/TfrmStructure.h"
 #include "platform/DialogService.h"
@@ -30,11 +32,17 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     TfrmMain frmMain(model);
     // Made once for the run and shared by every structure window.
     StructureDialogs structureDialogs(&frmMain);
+    TfrmPlanProperties frmPlanProperties(&frmMain);
     TfrmEventMessage frmEventMessage(&frmMain);
     TfrmSetMessages frmSetMessages(model.MessagesList(), soundPlayer, frmEventMessage, &frmMain);
     TfrmMain::ChildWindows windows;
     windows.structureWindow = [&structureDialogs](TfrmMain &main, int image, unsigned number) {
         return static_cast<TListedForm *>(new TfrmStructure(main, image, number, structureDialogs));
+    };
+    // The main window's command for plan windows stays disabled; a plan window
+    // made here is complete all the same.
+    windows.planWindow = [&frmPlanProperties](TfrmMain &main, int image, unsigned number) {
+        return static_cast<TListedForm *>(new TfrmPlan(main, image, number, frmPlanProperties));
     };
     windows.componentsBox = [](TfrmMain &main, int image, unsigned number) {
         return static_cast<TListedForm *>(new TfrmComponentsBox(main, image, number));

@@ -302,14 +302,7 @@ void TfrmStructure::createLayout()
     VaComm = new SystemSerialPort(this);
     m_portMenus = new PortMenus(VaComm, this);
     VaCapture = new SerialCapture(VaComm, this);
-    m_portMenus->portButton()->setIcon(ButtonImages::icon(12));
-    m_portMenus->baudButton()->setIcon(ButtonImages::icon(50));
-    for (QToolButton *button : {m_portMenus->portButton(), m_portMenus->baudButton()}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setAutoRaise(true);
-        button->setMinimumSize(71, 30);
-        toolbarLayout->addWidget(button);
-    }
+    ButtonImages::addPortButtons(*m_portMenus, toolbarLayout);
     layout->addWidget(pnlToolbar);
 
     // The duplicate-address warning.
