@@ -1,7 +1,11 @@
 #include "designer/windows/ButtonImages.h"
 
+#include "platform/ui/PortMenus.h"
+
 #include <QApplication>
+#include <QBoxLayout>
 #include <QStyle>
+#include <QToolButton>
 
 #include <array>
 
@@ -40,12 +44,28 @@ constexpr std::array kPictures = {
 QIcon icon(int imageIndex)
 {
     for (const Picture &picture : kPictures) {
-        if (picture.imageIndex != imageIndex)
-            continue;
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(picture.themeName));
-        return themed.isNull() ? QApplication::style()->standardIcon(picture.fallback) : themed;
+        if (picture.imageIndex == imageIndex)
+            return themed(picture.themeName, picture.fallback);
     }
     return {};
+}
+
+QIcon themed(const char *themeName, QStyle::StandardPixmap fallback)
+{
+    const QIcon fromTheme = QIcon::fromTheme(QString::fromLatin1(themeName));
+    return fromTheme.isNull() ? QApplication::style()->standardIcon(fallback) : fromTheme;
+}
+
+void addPortButtons(PortMenus &menus, QBoxLayout *layout)
+{
+    menus.portButton()->setIcon(icon(12));
+    menus.baudButton()->setIcon(icon(50));
+    for (QToolButton *button : {menus.portButton(), menus.baudButton()}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setMinimumSize(71, 30);
+        layout->addWidget(button);
+    }
 }
 
 } // namespace ButtonImages
