@@ -14,9 +14,13 @@
 
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -437,4 +441,54 @@ TEST_F(PlanWindowTest, Popups_EnableTheirItemsByPlanSelectionAndDevices)
     window->pumPlanObjectPopup();
     EXPECT_EQ(enabled({C::OpenEditor, C::Log, C::BringToFront, C::SendToBack, C::DeleteElement, C::Next, C::Prev}),
               (QList<bool>(7, false)));
+}
+
+TEST_F(PlanWindowTest, NodesHeldOverAPlanName_OpenThatPlanAfterASecond)
+{
+    TPlan *second = addPlan(QStringLiteral("Этаж 2"), 400, 400);
+    TfrmPlan *window = openWindow();
+    ASSERT_EQ(window->CurrentPlan(), m_plan);
+    QWidget *viewport = window->plansList()->viewport();
+    const QPoint over = window->plansList()->visualItemRect(window->plansList()->item(1)).center();
+    QCursor::setPos(viewport->mapToGlobal(over));
+
+    const std::unique_ptr<QMimeData> nodes(DragMime::forNodes());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(window->CurrentPlan(), m_plan) << "not before the second is over";
+    EXPECT_TRUE(waitFor([window, second] { return window->CurrentPlan() == second; }));
+
+    // Dropped on the list, nodes are placed nowhere.
+    QDropEvent drop(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(second->IsEmpty());
+}
+
+TEST_F(PlanWindowTest, RightClickAndCtrlMenuKey_OpenTheDeviceMenuAtTheDevice)
+{
+    // Near the left, so that the menu fits on the screen where it is asked to open.
+    place(m_plan, m_detectors[0], QPoint(50, 150));
+    TfrmPlan *window = openWindow();
+    const QPoint device = at(window, QPoint(50, 150));
+    click(window, device, Qt::RightButton);
+    QMenu *menu = window->planObjectPopup();
+    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); }));
+    EXPECT_NE(window->SelectedElement(), nullptr) << "the right click selects first";
+    EXPECT_EQ(menu->pos(), window->paintBox()->mapToGlobal(device));
+    EXPECT_TRUE(window->popupAction(C::DeleteElement)->isEnabled());
+    menu->hide();
+
+    // Without a selection the menu opens at the picture's top-left corner.
+    click(window, at(window, QPoint(500, 50)));
+    activate(window);
+    key(window, Qt::Key_Menu, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); }));
+    const CanvasRect &view = window->editor().ViewRect();
+    EXPECT_EQ(menu->pos(), window->paintBox()->mapToGlobal(QPoint(view.left, view.top)));
+    EXPECT_FALSE(window->popupAction(C::DeleteElement)->isEnabled());
+    menu->hide();
 }
