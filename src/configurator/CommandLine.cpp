@@ -9,14 +9,13 @@ namespace tunexa {
 
 namespace {
 
-void readAddress(const QString &option, const QString &value, std::optional<quint8> &target,
-                 QStringList &badAddresses)
+void readAddress(const QString &option, const QString &value, std::optional<quint8> &target, QStringList &warnings)
 {
     const std::optional<qint64> number = NumberText::parseInt64(value);
     if (number)
         target = quint8(*number & 0xFF);
     else
-        badAddresses.append(option + QLatin1Char(' ') + value);
+        warnings.append(ArgumentCursor::notANumberText(option, value));
 }
 
 } // namespace
@@ -44,11 +43,11 @@ CommandLine CommandLine::parse(const QStringList &arguments, const FileCheck &fi
         } else if (option == u"-rootname" && hasValue) {
             line.rootName = cursor.takeWords(QStringLiteral("/rootname"));
         } else if (option == u"-bus" && hasValue) {
-            readAddress(argument, cursor.take(), line.bus, line.badAddresses);
+            readAddress(argument, cursor.take(), line.bus, line.warnings);
         } else if (option == u"-node" && hasValue) {
-            readAddress(argument, cursor.take(), line.node, line.badAddresses);
+            readAddress(argument, cursor.take(), line.node, line.warnings);
         } else if (option == u"-ctrlr" && hasValue) {
-            readAddress(argument, cursor.take(), line.controller, line.badAddresses);
+            readAddress(argument, cursor.take(), line.controller, line.warnings);
         } else if (option == u"-port" && hasValue) {
             line.ports.append(cursor.take());
         } else if (option == u"-baudrate" && hasValue) {

@@ -29,8 +29,8 @@ struct CommandLine
     std::optional<quint8> bus;
     std::optional<quint8> node;
     std::optional<quint8> controller;
-    /// "-bus 3x" and the like: address values that are no numbers, as given.
-    QStringList badAddresses;
+    /// What was ignored: an address value that is no number ("-bus 3x"), one text each.
+    QStringList warnings;
     /// Every -port and -baudrate value in order; each that the menus hold is chosen
     /// in turn, so the last listed one wins.
     QStringList ports;

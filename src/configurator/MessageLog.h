@@ -3,17 +3,11 @@
 // the dictionary element the message is about (the window links it to that element's
 // tree node; none for the file as a whole), the text and the object column.
 
+#include "platform/MessageKind.h"
+
 #include <QString>
-#include <QtGlobal>
 
 class TElement;
-
-enum class MessageKind : quint8 {
-    Information = 0, ///< opening and saving
-    Warning = 1,     ///< a cancelled operation, a difference found by compare
-    Error = 2,       ///< wrong values, formula errors, transfer and decoding errors
-    Confirmation = 4 ///< a completed check or operation
-};
 
 class MessageLog
 {

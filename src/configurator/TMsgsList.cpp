@@ -1,7 +1,7 @@
 #include "configurator/TMsgsList.h"
 
 #include "platform/DateTimeText.h"
-#include "platform/WinColor.h"
+#include "platform/MessageKind.h"
 
 namespace tunexa {
 
@@ -39,38 +39,6 @@ const TEditorMsg *TMsgsList::MessageAt(int index) const
     return m_messages[std::size_t(index)].get();
 }
 
-QString TMsgsList::KindText(quint8 kind)
-{
-    switch (MessageKind(kind)) {
-    case MessageKind::Information:
-        return QStringLiteral("Информация");
-    case MessageKind::Warning:
-        return QStringLiteral("Внимание");
-    case MessageKind::Error:
-        return QStringLiteral("Ошибка");
-    case MessageKind::Confirmation:
-        return QStringLiteral("Подтверждение");
-    default:
-        return QStringLiteral("Сообщение");
-    }
-}
-
-quint32 TMsgsList::KindColour(quint8 kind)
-{
-    switch (MessageKind(kind)) {
-    case MessageKind::Information:
-        return WinColor::clBlue;
-    case MessageKind::Warning:
-        return WinColor::clOlive;
-    case MessageKind::Error:
-        return WinColor::clRed;
-    case MessageKind::Confirmation:
-        return WinColor::clGreen;
-    default:
-        return WinColor::clWindowText;
-    }
-}
-
 QString TMsgsList::CopyAllText() const
 {
     const auto row = [](const std::array<QString, 4> &cells) {
@@ -84,7 +52,7 @@ QString TMsgsList::CopyAllText() const
         return text + row({});
     for (std::size_t i = 0; i < m_messages.size(); ++i) {
         const TEditorMsg &message = *m_messages[i];
-        text += row({m_times[i], KindText(message.Kind), message.Text, message.ObjectText});
+        text += row({m_times[i], messageKindText(message.Kind), message.Text, message.ObjectText});
     }
     return text;
 }

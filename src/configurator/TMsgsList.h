@@ -44,11 +44,6 @@ public:
     const TEditorMsg *MessageAt(int index) const;
     int Count() const { return int(m_messages.size()); }
 
-    /// "Информация", "Внимание", "Ошибка", "Подтверждение"; any other kind "Сообщение".
-    static QString KindText(quint8 kind);
-    /// The Windows colour of the kind's text.
-    static quint32 KindColour(quint8 kind);
-
     /// The grid as one line for the clipboard: every cell of every row from the
     /// header down followed by ",", and " - " after each row. An empty log still has
     /// its one empty row.

@@ -5,15 +5,6 @@
 
 namespace chronika {
 
-namespace {
-
-QString notANumberText(const QString &option, const QString &value)
-{
-    return QStringLiteral("Параметр %1: значение \"%2\" не является числом и пропущено").arg(option, value);
-}
-
-} // namespace
-
 QString ReaderCommandLine::programCaption()
 {
     return QStringLiteral("Орника-Vivor - Хронар");
@@ -31,7 +22,7 @@ ReaderCommandLine ReaderCommandLine::parse(const QStringList &arguments)
         const QString value = cursor.take();
         const std::optional<int> number = NumberText::parseInt32(value);
         if (!number)
-            result.warnings.append(notANumberText(option, value));
+            result.warnings.append(ArgumentCursor::notANumberText(option, value));
         return number;
     };
     const auto takeByte = [&](const QString &option) -> std::optional<quint8> {

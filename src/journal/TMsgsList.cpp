@@ -1,6 +1,7 @@
 #include "journal/TMsgsList.h"
 
 #include "journal/GridSurface.h"
+#include "platform/MessageKind.h"
 #include "controls/TMultiCell.h"
 #include "platform/DateTimeText.h"
 
@@ -31,8 +32,8 @@ void TMsgsList::Add(quint8 kind, const QString &text)
     DateTimeText::setLongTimeFormat(QStringLiteral("hh:nn"));
     Grid->Cells(kTimeColumn, row)->SetText(DateTimeText::format(QStringLiteral("tt"), Clock()));
     TMultiCell *kindCell = Grid->Cells(kKindColumn, row);
-    kindCell->SetFontColor(TEditorMsg::KindColor(kind));
-    kindCell->SetText(TEditorMsg::KindText(kind));
+    kindCell->SetFontColor(messageKindColour(kind));
+    kindCell->SetText(messageKindText(kind));
     Grid->Cells(kTextColumn, row)->SetText(text);
 
     for (int col = 0; col < Grid->ColCount(); ++col) {

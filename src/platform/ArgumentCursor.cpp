@@ -2,6 +2,11 @@
 
 #include "platform/NumberText.h"
 
+QString ArgumentCursor::notANumberText(const QString &option, const QString &value)
+{
+    return QStringLiteral("Параметр %1: значение \"%2\" не является числом и пропущено").arg(option, value);
+}
+
 QString ArgumentCursor::takeWords(const QString &closingWord)
 {
     QString words;

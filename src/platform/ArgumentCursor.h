@@ -27,6 +27,9 @@ public:
     /// blanks and the result trimmed, so blanks inside one argument stay.
     QString takeWords(const QString &closingWord);
 
+    /// What the programs log for an option whose value is no number, which they ignore.
+    static QString notANumberText(const QString &option, const QString &value);
+
 private:
     const QStringList &m_arguments;
     qsizetype m_next = 0;

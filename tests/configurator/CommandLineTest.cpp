@@ -133,20 +133,21 @@ TEST(CommandLine, Addresses_LowEightBitsOfDecimalOrHex)
     EXPECT_EQ(line.bus, quint8(44));
     EXPECT_EQ(line.node, quint8(0x1F));
     EXPECT_EQ(line.controller, quint8(1));
-    EXPECT_TRUE(line.badAddresses.isEmpty());
+    EXPECT_TRUE(line.warnings.isEmpty());
 
     EXPECT_EQ(parse({"-node", "7", "-node", "9"}).node, quint8(9)) << "the later wins";
     EXPECT_EQ(parse({"-ctrlr"}).controller, std::nullopt) << "no value";
     EXPECT_EQ(parse({"-bus", "-1"}).bus, quint8(255));
 }
 
-TEST(CommandLine, AddressThatIsNoNumber_IsKeptAsAFault)
+TEST(CommandLine, AddressThatIsNoNumber_IsIgnoredWithAWarning)
 {
-    const CommandLine line = parse({"-bus", "3x", "-node", "", "-ctrlr", "1"});
+    const CommandLine line = parse({"-bus", "3x", "-NODE", "", "-ctrlr", "1"});
     EXPECT_EQ(line.bus, std::nullopt);
     EXPECT_EQ(line.node, std::nullopt);
     EXPECT_EQ(line.controller, quint8(1));
-    EXPECT_EQ(line.badAddresses, (QStringList{"-bus 3x", "-node "}));
+    EXPECT_EQ(line.warnings, (QStringList{"Параметр -bus: значение \"3x\" не является числом и пропущено",
+                                          "Параметр -NODE: значение \"\" не является числом и пропущено"}));
 }
 
 TEST(CommandLine, PortsAndRates_EveryValueInOrderWithItsCase)

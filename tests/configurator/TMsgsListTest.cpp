@@ -1,7 +1,6 @@
 #include "configurator/TMsgsList.h"
 
 #include "platform/DateTimeText.h"
-#include "platform/WinColor.h"
 
 #include <gtest/gtest.h>
 
@@ -27,26 +26,6 @@ void setClock(TMsgsList &log, const QTime &time)
 }
 
 } // namespace
-
-TEST(TMsgsList, Kinds_TextsAndColours)
-{
-    struct Row
-    {
-        quint8 kind;
-        const char *text;
-        quint32 colour;
-    };
-    const Row rows[] = {
-        {0, "Информация", WinColor::clBlue},   {1, "Внимание", WinColor::clOlive},
-        {2, "Ошибка", WinColor::clRed},        {4, "Подтверждение", WinColor::clGreen},
-        {3, "Сообщение", WinColor::clWindowText}, {200, "Сообщение", WinColor::clWindowText},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(int(row.kind));
-        EXPECT_EQ(TMsgsList::KindText(row.kind), QString::fromUtf8(row.text));
-        EXPECT_EQ(TMsgsList::KindColour(row.kind), row.colour);
-    }
-}
 
 TEST(TMsgsList, Add_KeepsOrderNodeAndTimeAndSetsTheProcessTimeFormat)
 {

@@ -1,6 +1,7 @@
 #include "configurator/windows/MessagesGrid.h"
 
 #include "controls/TMultiGrid.h"
+#include "platform/MessageKind.h"
 
 namespace tunexa {
 
@@ -20,7 +21,7 @@ void MessagesGrid::messageAdded(int, const TEditorMsg &message, const QString &t
         m_grid->SetRowCount(m_grid->RowCount() + 1);
     m_empty = false;
     const int row = m_grid->RowCount() - 1;
-    const QString texts[] = {time, TMsgsList::KindText(message.Kind), message.Text, message.ObjectText};
+    const QString texts[] = {time, messageKindText(message.Kind), message.Text, message.ObjectText};
     for (int col = 0; col < 4; ++col) {
         TMultiCell *cell = m_grid->Cells(col, row);
         cell->SetText(texts[col]);
@@ -28,7 +29,7 @@ void MessagesGrid::messageAdded(int, const TEditorMsg &message, const QString &t
         cell->SetAlignmentV(mavCenter);
         cell->SetReadOnly(true);
     }
-    m_grid->Cells(1, row)->SetFontColor(TMsgsList::KindColour(message.Kind));
+    m_grid->Cells(1, row)->SetFontColor(messageKindColour(message.Kind));
     m_grid->SelectCell(m_grid->Col(), row);
 }
 

@@ -420,7 +420,7 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
     m_operations->setPermanentReading(PermanentReadingTimer1);
     updateOperationActions();
     const bool batch = m_process.Mode != kInteractiveMode;
-    if (batch && !commandLine.badAddresses.isEmpty()) {
+    if (batch && !commandLine.warnings.isEmpty()) {
         // A batch run must not reach a device at an address it was not given.
         m_process.ReturnCode = rcTransferError;
         DeinitFrames();
@@ -496,8 +496,11 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
     }
     if (!line.argsBase.isEmpty())
         m_argumentDataBase = line.argsBase;
-    for (const QString &address : line.badAddresses)
-        m_document.Messages().Add(MessageKind::Error, kNoNode, QStringLiteral("Некорректный адрес прибора"), address);
+    // An address that is no number is ignored; the user learns at once what was.
+    for (const QString &warning : line.warnings)
+        m_document.Messages().Add(MessageKind::Warning, kNoNode, warning, QStringLiteral("-"));
+    if (!line.warnings.isEmpty())
+        ShowMessages(true);
 }
 
 void TfrmMain::applyDialogMode(bool on)
@@ -1027,7 +1030,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     }
     DeinitFrames();
     PermanentReadingTimer1->setOn(false);
-    frmTerminal->close();
+    // The terminal closes itself with this window.
     frmProgress->hide();
     event->accept();
 }

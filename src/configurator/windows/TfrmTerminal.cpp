@@ -48,6 +48,14 @@ TfrmTerminal::TfrmTerminal(QWidget *mainWindow, TerminalWindowOwner *owner, QSiz
 
     connect(btnClearTerminal, &QPushButton::clicked, this, &TfrmTerminal::btnClearTerminalClick);
     connect(chbAlwaysOnTop, &QCheckBox::clicked, this, &TfrmTerminal::chbAlwaysOnTopClick);
+    if (m_mainWindow)
+        m_mainWindow->installEventFilter(this);
+}
+
+TfrmTerminal::~TfrmTerminal()
+{
+    if (m_mainWindow)
+        m_mainWindow->removeEventFilter(this);
 }
 
 void TfrmTerminal::appendLine(const QString &line)
@@ -87,6 +95,16 @@ void TfrmTerminal::showEvent(QShowEvent *event)
     }
     if (m_owner)
         m_owner->terminalWindowShown(true);
+}
+
+bool TfrmTerminal::eventFilter(QObject *watched, QEvent *event)
+{
+    // A closed main window is hidden by the program, not by the window manager (that
+    // would be minimising): the terminal goes with it, so that no window of a program
+    // whose main window is gone keeps the program running.
+    if (watched == m_mainWindow && event->type() == QEvent::Hide && !event->spontaneous() && isVisible())
+        close();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmTerminal::closeEvent(QCloseEvent *event)

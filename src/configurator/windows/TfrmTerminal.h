@@ -3,6 +3,7 @@
 // frame the serial link sends ("<- TX\t ...") and receives ("-> RX\t ..."), green on
 // black. Each program creates one at start-up and shows and closes it many times.
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -23,11 +24,12 @@ public:
     static constexpr QSize kConfiguratorSize{446, 341};
     static constexpr QSize kReaderSize{440, 335};
 
-    /// The window is centred on mainWindow when it first shows; owner (may be null)
-    /// hears when it is shown and closed. The terminal is a window of its own, not a
-    /// child of the main window, so it stays usable while an operation disables the
-    /// main window; its creator deletes it.
+    /// The window is centred on mainWindow when it first shows and closes when
+    /// mainWindow closes; owner (may be null) hears when it is shown and closed. The
+    /// terminal is a window of its own, not a child of the main window, so it stays
+    /// usable while an operation disables the main window; the main window deletes it.
     TfrmTerminal(QWidget *mainWindow, TerminalWindowOwner *owner, QSize size = kConfiguratorSize);
+    ~TfrmTerminal() override;
 
     /// Appends one line at the end and keeps it in view.
     void appendLine(const QString &line);
@@ -45,9 +47,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *m_mainWindow;
+    QPointer<QWidget> m_mainWindow;
     TerminalWindowOwner *m_owner;
     bool m_placed = false;
 };

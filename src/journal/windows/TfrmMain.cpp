@@ -84,7 +84,8 @@ TfrmMain::TfrmMain(TProcessCtrl &processCtrl, DocumentOpener &opener, const QStr
     FormCreate(arguments);
 
     frmProgress = new TfrmProgress(m_processCtrl, this);
-    frmTerminal = new TfrmTerminal(this, this, TfrmTerminal::kReaderSize);
+    // Not make_unique: this window is the terminal's owner through a private base.
+    frmTerminal.reset(new TfrmTerminal(this, this, TfrmTerminal::kReaderSize));
     frmReadWizard = new TfrmReadWizard(this);
 }
 

@@ -77,7 +77,7 @@ public:
     PortMenus *Ports() const { return m_portMenus; }
     SystemSerialPort *Port() const { return m_port; }
     TfrmProgress *Progress() const { return frmProgress; }
-    TfrmTerminal *Terminal() const { return frmTerminal; }
+    TfrmTerminal *Terminal() const { return frmTerminal.get(); }
     TfrmReadWizard *Wizard() const { return frmReadWizard; }
 
     // Controls.
@@ -156,7 +156,8 @@ private:
     bool m_captionFixed = false;
 
     TfrmProgress *frmProgress = nullptr;
-    TfrmTerminal *frmTerminal = nullptr;
+    /// A window of its own, deleted with this one.
+    std::unique_ptr<TfrmTerminal> frmTerminal;
     TfrmReadWizard *frmReadWizard = nullptr;
 };
 

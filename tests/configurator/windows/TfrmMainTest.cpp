@@ -143,6 +143,17 @@ TEST_F(MainWindowFixture, DebugMode_ShowsTheDebugBarTheTerminalAndTheAddress)
     EXPECT_EQ(window->Transfer()->Bus, 44);
 }
 
+TEST_F(MainWindowFixture, AddressThatIsNoNumber_IsIgnoredWithAWarning)
+{
+    startWithSample({"-bus", "3x", "-node", "5"});
+    EXPECT_TRUE(window->isVisible()) << "the start-up completes";
+    EXPECT_EQ(window->Transfer()->Bus, 0);
+    EXPECT_EQ(window->Transfer()->Node, 5);
+    EXPECT_EQ(messageTexts().first(), "Параметр -bus: значение \"3x\" не является числом и пропущено");
+    EXPECT_EQ(window->Document().Messages().MessageAt(0)->Kind, quint8(MessageKind::Warning));
+    EXPECT_TRUE(window->MessagesVisible());
+}
+
 TEST_F(MainWindowFixture, WithoutDebug_TerminalAndDebugBarAreHidden)
 {
     startWithSample();
@@ -162,6 +173,21 @@ TEST_F(MainWindowFixture, Terminal_ToggledByItsCommandKeepsTheCheckInStep)
     window->mnuMain_Terminal->trigger();
     window->mnuMain_Terminal->trigger();
     EXPECT_FALSE(window->Terminal()->isVisible());
+}
+
+TEST_F(MainWindowFixture, Terminal_StaysUsableWhileAnOperationDisablesTheMainWindowAndClosesWithIt)
+{
+    startWithSample({"-debug"});
+    window->mnuMain_Terminal->trigger();
+    window->Progress()->begin(QStringLiteral("  Чтение данных"), 4);
+    ASSERT_FALSE(window->isEnabled()) << "the progress window disables the main window";
+    EXPECT_TRUE(window->Terminal()->isEnabled());
+    EXPECT_TRUE(window->Terminal()->btnClearTerminal->isEnabled());
+    window->Progress()->end();
+
+    window->close();
+    EXPECT_FALSE(window->Terminal()->isVisible());
+    EXPECT_FALSE(window->mnuMain_Terminal->isChecked());
 }
 
 TEST_F(MainWindowFixture, Ports_UnknownPortIsIgnoredInteractivelyButKeptInBatch)

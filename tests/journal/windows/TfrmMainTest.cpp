@@ -273,6 +273,17 @@ TEST_F(TfrmMainTest, BadNumbersDebugAndHiddenPort)
     window->mnuMain_Terminal->trigger();
     EXPECT_FALSE(window->Terminal()->isVisible());
     EXPECT_FALSE(window->mnuMain_Terminal->isChecked());
+
+    // A read disables the main window, not the terminal beside it; closing the main
+    // window closes the terminal too.
+    window->mnuMain_Terminal->trigger();
+    window->Progress()->begin(QStringLiteral("  Чтение"), 4);
+    ASSERT_FALSE(window->isEnabled());
+    EXPECT_TRUE(window->Terminal()->isEnabled());
+    EXPECT_TRUE(window->Terminal()->btnClearTerminal->isEnabled());
+    window->Progress()->end();
+    window->close();
+    EXPECT_FALSE(window->Terminal()->isVisible());
 }
 
 TEST_F(TfrmMainTest, MessagePanel)
