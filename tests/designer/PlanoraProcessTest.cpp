@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,17 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The programs the designer carries, by the name it writes and the name the build gives.
+struct Companion
+{
+    const char *fileName;
+    const char *program;
+
+    QString builtPath() const { return QStringLiteral(BUILT_PROGRAM_DIR "/") + QLatin1String(program); }
+    bool built() const { return QFile::exists(builtPath()); }
+};
+const Companion kCompanions[] = {{"QV.exe", "Tunexa"}, {"QX.exe", "Chronika"}};
 
 class PlanoraProcessTest : public testing::Test
 {
@@ -108,22 +121,21 @@ protected:
         EXPECT_EQ(designer->exitStatus(), QProcess::NormalExit);
         return designer->exitCode();
     }
-    static bool companionsBuilt()
-    {
-        return QFile::exists(QStringLiteral(BUILT_PROGRAM_DIR "/Tunexa"))
-               && QFile::exists(QStringLiteral(BUILT_PROGRAM_DIR "/Chronika"));
-    }
-    /// The boxes shown so far: kind and text of each. Without a configurator and a
-    /// journal reader in the build, the designer's report of them is left out.
+    /// The boxes shown so far: kind and text of each. A companion program that the
+    /// build has not made cannot be written out; that report is left out.
     QStringList boxes() const
     {
         QStringList shown;
         const QStringList lines = QString::fromUtf8(readFile(logFile())).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             const QStringList fields = DialogLog::parseLine(line);
-            if (!companionsBuilt() && fields.value(2).startsWith(QStringLiteral("Невозможно записать программу")))
-                continue;
-            shown << fields.value(0) + QStringLiteral(": ") + fields.value(2);
+            const bool unbuiltCompanion = std::any_of(std::begin(kCompanions), std::end(kCompanions), [&](const Companion &companion) {
+                return !companion.built()
+                       && fields.value(2).startsWith(QStringLiteral("Невозможно записать программу"))
+                       && fields.value(2).contains(u'/' + QLatin1String(companion.fileName) + u':');
+            });
+            if (!unbuiltCompanion)
+                shown << fields.value(0) + QStringLiteral(": ") + fields.value(2);
         }
         return shown;
     }
@@ -194,23 +206,25 @@ TEST_F(PlanoraProcessTest, AfterTheFirstWasKilled_ANewStartOffersRecovery)
 
 TEST_F(PlanoraProcessTest, CompanionPrograms_AreTheBuiltOnesExecutableAndGoneAfterTheEnd)
 {
-    if (!companionsBuilt())
-        GTEST_SKIP() << "the configurator and the journal reader are not built yet";
-    const QString tunexa = QStringLiteral(BUILT_PROGRAM_DIR "/Tunexa");
-    const QString chronika = QStringLiteral(BUILT_PROGRAM_DIR "/Chronika");
+    std::vector<Companion> built;
+    std::copy_if(std::begin(kCompanions), std::end(kCompanions), std::back_inserter(built),
+                 [](const Companion &companion) { return companion.built(); });
+    if (built.empty())
+        GTEST_SKIP() << "neither the configurator nor the journal reader is built";
 
     QProcess *designer = startAndWaitUntilUp(currentDirectory());
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(bin() + "QV.exe") && QFile::exists(bin() + "QX.exe"); }));
-    EXPECT_TRUE(readFile(bin() + "QV.exe") == readFile(tunexa)) << "QV.exe is the configurator byte for byte";
-    EXPECT_TRUE(readFile(bin() + "QX.exe") == readFile(chronika)) << "QX.exe is the journal reader byte for byte";
-    for (const char *name : {"QV.exe", "QX.exe"}) {
+    for (const Companion &companion : built) {
+        SCOPED_TRACE(companion.fileName);
+        const QString written = bin() + QLatin1String(companion.fileName);
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(written); }));
+        EXPECT_TRUE(readFile(written) == readFile(companion.builtPath())) << "byte for byte the built program";
         struct stat status = {};
-        ASSERT_EQ(::stat(QFile::encodeName(bin() + QLatin1String(name)).constData(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0755u) << name;
+        ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0755u);
     }
     EXPECT_EQ(terminate(designer), 0);
-    EXPECT_FALSE(QFile::exists(bin() + "QV.exe"));
-    EXPECT_FALSE(QFile::exists(bin() + "QX.exe"));
+    for (const Companion &companion : kCompanions)
+        EXPECT_FALSE(QFile::exists(bin() + QLatin1String(companion.fileName))) << companion.fileName;
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join(u'\n'));
 }
 

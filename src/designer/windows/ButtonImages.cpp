@@ -1,5 +1,7 @@
 #include "designer/windows/ButtonImages.h"
 
+#include "designer/windows/DesignerPictures.h"
+
 #include <QApplication>
 #include <QStyle>
 
@@ -13,7 +15,7 @@ struct Picture
 {
     int imageIndex;
     const char *themeName;
-    QStyle::StandardPixmap fallback;
+    QStyle::StandardPixmap fallback; ///< SP_CustomBase: a picture of our own
 };
 
 // Image indices as the windows' menus and tool bars name them.
@@ -31,7 +33,7 @@ constexpr std::array kPictures = {
     Picture{25, "view-list-tree", QStyle::SP_FileDialogDetailedView},
     Picture{26, "image-x-generic", QStyle::SP_DesktopIcon},
     Picture{27, "dialog-warning", QStyle::SP_MessageBoxCritical},
-    Picture{28, "dialog-password", QStyle::SP_VistaShield},
+    Picture{28, "dialog-password", QStyle::SP_CustomBase},
     Picture{50, "preferences-system", QStyle::SP_ComputerIcon},
 };
 
@@ -43,7 +45,10 @@ QIcon icon(int imageIndex)
         if (picture.imageIndex != imageIndex)
             continue;
         const QIcon themed = QIcon::fromTheme(QString::fromLatin1(picture.themeName));
-        return themed.isNull() ? QApplication::style()->standardIcon(picture.fallback) : themed;
+        if (!themed.isNull())
+            return themed;
+        return picture.fallback == QStyle::SP_CustomBase ? DesignerPictures::keyIcon()
+                                                         : QApplication::style()->standardIcon(picture.fallback);
     }
     return {};
 }
