@@ -28,7 +28,11 @@ void TCustomLogReader::LoadEvents(const QString &fileName)
     }
     if (path.isEmpty())
         return;
-    const IniDocument ini = IniDocument::fromFile(path);
+    // An event table that cannot be read gives no events, as a missing one does.
+    const Result<IniDocument> read = IniDocument::fromFile(path);
+    if (!read)
+        return;
+    const IniDocument &ini = *read;
     for (int n = 1;; ++n) {
         const QString section = QStringLiteral("Event_%1").arg(n);
         if (!ini.sectionExists(section))

@@ -11,7 +11,9 @@ constexpr qint32 kWhite = 16777215;
 
 TGridStyle::TGridStyle(const QString &fileName)
 {
-    const IniDocument file = IniDocument::fromFile(fileName);
+    // A style file that cannot be read gives the default colours, as a missing one does.
+    const Result<IniDocument> read = IniDocument::fromFile(fileName);
+    const IniDocument file = read ? *read : IniDocument();
     for (int n = 1;; ++n) {
         const QString section = QStringLiteral("Type_%1").arg(n);
         if (!file.sectionExists(section))

@@ -1,12 +1,15 @@
 #include "model/FileHelpers.h"
 
+#include "platform/FolderTree.h"
 #include "platform/JpegDecoder.h"
 #include "platform/Paths.h"
+#include "platform/PictureLimits.h"
 #include "platform/SystemError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QThread>
 
 #include <cerrno>
@@ -45,24 +48,8 @@ void resetTimeStampClock()
 
 bool DeleteDirectoryTree(const QString &directory)
 {
-    if (!Paths::directoryExists(directory))
-        return false;
-    QDir dir(directory);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.filePath();
-        if (entry.isDir() && !entry.isSymLink()) {
-            Paths::clearAttributes(path);
-            DeleteDirectoryTree(path);
-        } else {
-            Paths::clearAttributes(path);
-            QFile::remove(path);
-        }
-    }
-    Paths::clearAttributes(directory);
-    QDir().rmdir(directory);
-    return true;
+    // Folder by folder: a tree nested deeper than one path can reach still goes.
+    return FolderTree::remove(directory);
 }
 
 bool EnsureDirectory(const QString &directory)
@@ -101,7 +88,10 @@ bool LoadPictureFile(const QString &fileName, QImage &bitmap)
                 loaded = decoded.value();
         }
     } else if (bmp) {
-        loaded.load(fileName, "BMP");
+        QImageReader reader(fileName, "BMP");
+        const QSize declared = reader.size();
+        if (PictureLimits::fits(declared.width(), declared.height()))
+            reader.read(&loaded);
     }
     // Windows metafiles: no library on this platform draws them, so they do not load.
     bitmap = loaded;

@@ -24,7 +24,9 @@ QString MakeTimeStampName();
 
 /// Loads a picture by its extension (any letter case): .jpg/.jpeg through libjpeg,
 /// .bmp as a bitmap, .emf/.wmf as a metafile. Another extension gives false and
-/// leaves the picture untouched; a failed load gives false and an empty picture.
+/// leaves the picture untouched; a failed load gives false and an empty picture. A
+/// picture larger than PictureLimits allow fails from its header, and a JPEG cut
+/// short fails too.
 bool LoadPictureFile(const QString &fileName, QImage &bitmap);
 
 /// Creates a new controller folder "System_<stamp>" in the working folder and returns

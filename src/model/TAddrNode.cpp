@@ -5,6 +5,7 @@
 #include "platform/IniDocument.h"
 #include "model/NodeFiles.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "model/TAddrNodeContainer.h"
 
 #include <QDir>
@@ -60,6 +61,16 @@ const InfoEntry kInfoEntries[] = {
     {"Автоматическая адресация", "0x0005", "rw"},
     {"Мониторинг", "0x0005", "rw"},
 };
+
+/// The file's content; a file that is there but cannot be read throws, so that
+/// nothing is ever written back from content that was not read.
+IniDocument readOrThrow(const QString &path)
+{
+    Result<IniDocument> file = IniDocument::fromFile(path);
+    if (!file)
+        throw SystemError(file.errorText());
+    return std::move(file).value();
+}
 
 quint8 readByte(const IniDocument &file, const QString &section, const QString &key, int defaultValue)
 {
@@ -119,7 +130,7 @@ void TAddrNode::initFromTemplate(quint8 address, const QString &name, const QStr
     const QString nodeDir = parent ? parent->GetNodeDir() : CreateSystemDirectory();
     m_fileName = NodeFiles::newNodeFilePath(NodeFiles::directoryPath(nodeDir));
 
-    const IniDocument catalogue = IniDocument::fromFile(NodeFiles::templatesFolder() + QStringLiteral("templates.ini"));
+    const IniDocument catalogue = readOrThrow(NodeFiles::templatesFolder() + QStringLiteral("templates.ini"));
     m_typeName = catalogue.readString(templateSection, QStringLiteral("Name"), QStringLiteral("0"));
     m_iconIndex = readByte(catalogue, templateSection, QStringLiteral("IconIndex"), 0);
     m_argsBase = templateFilePath(catalogue.readString(templateSection, QStringLiteral("ArgsBase")));
@@ -133,7 +144,7 @@ void TAddrNode::initFromTemplate(quint8 address, const QString &name, const QStr
     // A missing template file gives a node file with the designer's objects only.
     IniDocument file;
     if (Paths::isPlainFileName(templateName))
-        file = IniDocument::fromFile(templateFilePath(templateName));
+        file = readOrThrow(templateFilePath(templateName));
     readZones(file);
     writeNodeObjectsInto(file);
     writeFile(file);
@@ -154,7 +165,10 @@ bool TAddrNode::LoadFromFile()
 {
     if (!Paths::fileExists(m_fileName))
         return false;
-    loadFrom(IniDocument::fromFile(m_fileName));
+    const Result<IniDocument> file = IniDocument::fromFile(m_fileName);
+    if (!file)
+        return false;
+    loadFrom(*file);
     return true;
 }
 
@@ -255,7 +269,7 @@ void TAddrNode::writeNodeObjectsInto(IniDocument &file) const
 
 IniDocument TAddrNode::readFile() const
 {
-    return IniDocument::fromFile(m_fileName);
+    return readOrThrow(m_fileName);
 }
 
 void TAddrNode::writeFile(const IniDocument &file) const
@@ -309,10 +323,12 @@ void TAddrNode::SetName(const QString &name)
 {
     if (name == m_name)
         return;
-    m_name = name;
-    if (m_updateLock)
+    if (m_updateLock) {
+        m_name = name;
         return;
+    }
     IniDocument file = readFile();
+    m_name = name;
     file.writeString(kNameObject, kValue, name);
     writeFile(file);
 }
@@ -321,10 +337,12 @@ void TAddrNode::SetAddress(quint8 address)
 {
     if (address == m_address)
         return;
-    m_address = address;
-    if (m_updateLock)
+    if (m_updateLock) {
+        m_address = address;
         return;
+    }
     IniDocument file = readFile();
+    m_address = address;
     file.writeInteger(subSection(kInfo, kAddressSub), kValue, address);
     writeFile(file);
 }
@@ -333,9 +351,9 @@ void TAddrNode::SetAllZones(quint8 zone)
 {
     if (m_updateLock)
         return;
+    IniDocument file = readFile();
     for (NodeZone &entry : m_zones)
         entry.zone = zone;
-    IniDocument file = readFile();
     writeZones(file);
     writeFile(file);
 }

@@ -63,8 +63,12 @@ public:
     /// The class name stored in node files: "TController", "TBusUnit", "TDetector", "TIOUnit".
     virtual QString ClassName() const = 0;
 
-    /// Reloads every value from the node file; false when the file does not exist.
+    /// Reloads every value from the node file; false, with nothing changed, when the
+    /// file does not exist or cannot be read.
     bool LoadFromFile();
+    // The write-throughs below, and WriteNodeObjects and SaveValues, rewrite the node
+    // file from its present content. A file that cannot be read throws SystemError
+    // and is left as it is; the value in memory then stays as it was too.
     void SetName(const QString &name);
     void SetAddress(quint8 address);
     /// Gives every zone of the node that zone number.

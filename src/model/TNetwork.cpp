@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -133,26 +134,38 @@ bool TNetwork::LoadStructure(const QString &directory)
 {
     if (!NodeFiles::isNodeDir(directory))
         return false;
+    // Two controllers over one folder would share their files: removing either one
+    // would delete the other's. The folder loads once.
+    for (const TAddrNode *controller : *this)
+        if (controller->GetNodeDir() == directory)
+            return false;
     try {
         const QString folderPath = NodeFiles::directoryPath(directory);
-        const IniDocument structure = IniDocument::fromFile(folderPath + QStringLiteral("structure.ini"));
-        TAddrNode *controller =
-            nodeFromStructure(folderPath, structure.readString(kControllerSection, kControllerSection), nullptr, this);
+        const Result<IniDocument> read = IniDocument::fromFile(folderPath + QStringLiteral("structure.ini"));
+        if (!read)
+            return false;
+        const IniDocument &structure = *read;
+        // The same for a node file listed twice: a repeat counts as a node that cannot be made.
+        QSet<QString> listed;
+        auto node = [&](const QString &name, TAddrNode *parent, TAddrNodeContainer *siblings) -> TAddrNode * {
+            if (listed.contains(name))
+                return nullptr;
+            listed.insert(name);
+            return nodeFromStructure(folderPath, name, parent, siblings);
+        };
+        TAddrNode *controller = node(structure.readString(kControllerSection, kControllerSection), nullptr, this);
         if (!controller)
             return false;
         Add(controller);
         TAddrNodeContainer *buses = static_cast<TParentAddrNode *>(controller)->Children();
         for (int i = 1; structure.valueExists(kControllerSection, busKey(i)); ++i) {
-            TAddrNode *bus =
-                nodeFromStructure(folderPath, structure.readString(kControllerSection, busKey(i)), controller, buses);
+            TAddrNode *bus = node(structure.readString(kControllerSection, busKey(i)), controller, buses);
             if (!bus)
                 return false;
             buses->Add(bus);
             TAddrNodeContainer *devices = static_cast<TParentAddrNode *>(bus)->Children();
-            const QString busFolder = NodeFiles::directoryPath(bus->GetNodeDir());
             for (int j = 1; structure.valueExists(busKey(i), QString::number(j)); ++j) {
-                TAddrNode *device =
-                    nodeFromStructure(busFolder, structure.readString(busKey(i), QString::number(j)), bus, devices);
+                TAddrNode *device = node(structure.readString(busKey(i), QString::number(j)), bus, devices);
                 if (!device)
                     return false;
                 devices->Add(device);

@@ -28,8 +28,9 @@ public:
     void SaveStructure(int controllerIndex);
     /// Builds a controller and its subtree from structure.ini of the controller folder
     /// ("System_<stamp>\") and appends it. False at the first node that cannot be made
-    /// (missing file, a name that is no plain file name, a class that does not fit its
-    /// level); the nodes made so far stay in the tree.
+    /// (missing or unreadable file, a name that is no plain file name, a class that does
+    /// not fit its level, a file listed before); the nodes made so far stay in the tree.
+    /// False, with nothing added, for a folder a controller of the network stands on.
     bool LoadStructure(const QString &directory);
 
     /// Called after each device a structure load makes, so that the windows stay live.

@@ -58,7 +58,11 @@ bool TNodesClasses::LoadTemplates()
     const QString path = NodeFiles::templatesFolder() + QStringLiteral("templates.ini");
     if (!Paths::fileExists(path))
         return false;
-    const IniDocument catalogue = IniDocument::fromFile(path);
+    // An unreadable catalogue fails like a missing one: the lists keep what they hold.
+    const Result<IniDocument> read = IniDocument::fromFile(path);
+    if (!read)
+        return false;
+    const IniDocument &catalogue = *read;
     for (int position = 0; position < ClassCount(); ++position) {
         const ClassEntry &entry = kClasses[position];
         TNodeClassTypes &types = *m_types[std::size_t(position)];
@@ -97,7 +101,10 @@ TAddrNode *TNodesClasses::CreateNodeFromFile(const QString &fileName, TAddrNode 
 {
     if (!Paths::fileExists(fileName))
         return nullptr;
-    const IniDocument file = IniDocument::fromFile(fileName);
+    const Result<IniDocument> read = IniDocument::fromFile(fileName);
+    if (!read)
+        return nullptr;
+    const IniDocument &file = *read;
     const QString className = file.readString(QStringLiteral("3000sub4"), QStringLiteral("ParameterValue"));
     const int level = parent ? parent->Level() + 1 : 1;
     if (classLevel(className) != level)

@@ -28,11 +28,12 @@ public:
     /// "TController", "TBusUnit", "TDetector", "TIOUnit" by position.
     static QString classNameAt(int position);
 
-    /// Rereads the catalogue; false (and nothing changed) when it is missing.
+    /// Rereads the catalogue; false (and nothing changed) when it is missing or
+    /// cannot be read.
     bool LoadTemplates();
 
     /// The node of the class named in the node file's [3000sub4], not added to any list.
-    /// Null for a missing file, an unknown class (compared exactly, letter case
+    /// Null for a missing or unreadable file, an unknown class (compared exactly, letter case
     /// included) and a class that does not stand at the level below `parent`: a
     /// controller file listed as a bus unit must not become a node that, as a node
     /// without proper place, could delete a controller's folder.

@@ -98,11 +98,10 @@ TPlan *TPlan::CreateFromFile(const QString &planFile, const TNetwork *network)
 {
     if (!Paths::isPlainFileName(planFile))
         return nullptr;
-    QByteArray bytes;
-    QFile file(plansFolder() + planFile);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    const PlanFileContent content = PlanFile::parse(bytes);
+    const Result<std::optional<QByteArray>> bytes = Paths::readFile(plansFolder() + planFile);
+    if (!bytes)
+        return nullptr;
+    const PlanFileContent content = PlanFile::parse(bytes->value_or(QByteArray()));
 
     std::unique_ptr<TPlan> plan(new TPlan);
     plan->PlanFile = planFile;

@@ -21,9 +21,10 @@ public:
     static TPlan *Create(const QString &name, const QString &pictureFile, const QString &description);
 
     /// The plan of a plan file in Plans, its devices looked up in the network (null:
-    /// none is found). A missing or unreadable file gives an empty plan; a picture name
-    /// that is no plain file name counts as no picture. Null when `planFile` itself is
-    /// no plain file name: such a plan is not loaded at all.
+    /// none is found). A missing file gives an empty plan; a picture name that is no
+    /// plain file name counts as no picture. Null when `planFile` itself is no plain
+    /// file name or the file is there but cannot be read: such a plan is not loaded
+    /// at all, so that no save writes an empty plan over it.
     static TPlan *CreateFromFile(const QString &planFile, const TNetwork *network);
 
     /// Deletes the picture and the plan file, then frees the objects.

@@ -16,7 +16,7 @@ public:
     TPlanObject(TAddrNode *node, QPoint position) : Position(position), Node(node) {}
 
     /// Where the node's picture lies in the view: its own size, centred on the mapped
-    /// position (the odd pixel right and below). Empty, and so never hit, for a node
+    /// position (the odd pixel right and below), clamped to the 32-bit range. Empty, and so never hit, for a node
     /// whose IconIndex has no bitmap.
     CanvasRect GetIconRect(int pictureWidth, int pictureHeight, const CanvasRect &view) const;
 
@@ -30,7 +30,9 @@ public:
 
 // Mapping between points of the plan picture (pictureWidth x pictureHeight) and the
 // view rectangle it is stretched into: the product is formed before the division,
-// which truncates toward zero; nothing is clamped. A picture or view without area
-// maps everything to the origin of the other side.
+// which truncates toward zero, in 64 bits; a point outside the view stays outside,
+// and only a result beyond the 32-bit range is clamped to it (coordinates come from
+// plan files). A picture or view without area maps everything to the origin of the
+// other side.
 QPoint ImageToViewPoint(QPoint point, int pictureWidth, int pictureHeight, const CanvasRect &view);
 QPoint ViewToImagePoint(QPoint point, int pictureWidth, int pictureHeight, const CanvasRect &view);

@@ -16,6 +16,7 @@
 #include "model/TPlan.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
+#include "platform/zip/PartialArchive.h"
 #include "platform/zip/ZipExtractor.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -149,6 +150,8 @@ bool TProject::Open(const QString &fileName)
     if (liesInWorkingFolder(fileName))
         return refuse(QStringLiteral("файл проекта лежит в рабочей папке программы: ") + fileName);
     Close();
+    // What saves of this file killed half-way left beside it.
+    PartialArchive::removeStale(fileName);
 
     const QString folder = Paths::workingFolder();
     if (!EnsureDirectory(folder))
@@ -214,7 +217,12 @@ bool TProject::loadContents()
             m_lastError = QStringLiteral("в проекте нет файла project.ini");
             return false;
         }
-        const IniDocument contents = IniDocument::fromFile(projectIniPath());
+        const Result<IniDocument> read = IniDocument::fromFile(projectIniPath());
+        if (!read) {
+            m_lastError = read.errorText();
+            return false;
+        }
+        const IniDocument &contents = *read;
         m_network.setName(contents.readString(kNetwork, QStringLiteral("Name")));
 
         // A controller that loads only in part stays with the nodes that loaded.

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1251Codec.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
 #include "platform/SystemError.h"
 
 #include <QFile>
@@ -29,12 +30,12 @@ IniDocument IniDocument::fromText(const QString &text)
     return document;
 }
 
-IniDocument IniDocument::fromFile(const QString &path)
+Result<IniDocument> IniDocument::fromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromBytes(file.readAll());
+    Result<std::optional<QByteArray>> bytes = Paths::readFile(path);
+    if (!bytes)
+        return bytes.error();
+    return bytes->has_value() ? fromBytes(**bytes) : IniDocument();
 }
 
 void IniDocument::parse(const QString &text)

@@ -5,6 +5,8 @@
 // wins; what is not written again is kept; comment lines (";") are dropped.
 // Files are Windows-1251, written with CR LF, read with CR LF or LF.
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -22,9 +24,11 @@ public:
     /// Windows-1251 bytes; a leading UTF-8 byte-order mark is skipped.
     static IniDocument fromBytes(const QByteArray &bytes);
     static IniDocument fromText(const QString &text);
-    /// A missing or unreadable file gives an empty document, as an ini file opened
-    /// for writing would be.
-    static IniDocument fromFile(const QString &path);
+    /// A missing file gives an empty document, as an ini file opened for writing
+    /// would be. A file that is there but cannot be read (no permission, a folder or
+    /// a pipe in its place, a read error) is a failure with the user's text
+    /// "Ошибка чтения файла <path>: <reason>": callers must never take it for empty.
+    static Result<IniDocument> fromFile(const QString &path);
 
     QByteArray toBytes() const;
     QString toText() const;

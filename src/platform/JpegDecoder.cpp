@@ -1,9 +1,13 @@
 #include "platform/JpegDecoder.h"
 
+#include "platform/PictureLimits.h"
+
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+// jpeglib.h first: jerror.h needs its types.
+#include <jerror.h>
 
 namespace {
 
@@ -21,8 +25,12 @@ void onError(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-void onMessage(j_common_ptr, int)
+// Warnings go unheard, except the one for a file that ends before its picture does:
+// libjpeg would fill the rest with grey and call it a picture.
+void onMessage(j_common_ptr info, int level)
 {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        onError(info);
 }
 
 } // namespace
@@ -49,10 +57,14 @@ Result<QImage> decode(const QByteArray &bytes)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()), (unsigned long)bytes.size());
     jpeg_read_header(&info, TRUE);
+    // Before jpeg_start_decompress, which already allocates by the declared size.
+    if (!PictureLimits::fits(info.image_width, info.image_height)) {
+        std::snprintf(errors.message, sizeof errors.message, "picture of %u x %u pixels is too large",
+                      unsigned(info.image_width), unsigned(info.image_height));
+        std::longjmp(errors.jump, 1);
+    }
     info.out_color_space = JCS_EXT_BGRX; // matches QImage::Format_RGB32 on little-endian machines
     jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > 30000 || info.output_height > 30000)
-        std::longjmp(errors.jump, 1);
     *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image->isNull())
         std::longjmp(errors.jump, 1);

@@ -9,6 +9,8 @@
 namespace JpegDecoder {
 
 /// Decodes a baseline or progressive JPEG, greyscale or colour, to an RGB32 image.
+/// A picture whose header declares more than PictureLimits allow is refused before
+/// anything is decoded; a file cut short is an error, not a picture grey below the cut.
 Result<QImage> decode(const QByteArray &bytes);
 
 } // namespace JpegDecoder

@@ -92,6 +92,50 @@ QString findFileNoCase(const QString &folder, const QString &name)
     return {};
 }
 
+Result<std::optional<QByteArray>> readFile(const QString &path)
+{
+    using R = Result<std::optional<QByteArray>>;
+    auto fail = [&](const QString &reason) {
+        return R::failure(QStringLiteral("Ошибка чтения файла %1: %2").arg(path, reason));
+    };
+    auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    // Non-blocking, so that a pipe in the file's place cannot hang the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::optional<QByteArray>();
+        return fail(systemText(errno));
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(systemText(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? systemText(EISDIR) : QStringLiteral("это не обычный файл"));
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(systemText(error));
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return std::optional<QByteArray>(std::move(bytes));
+}
+
 Result<void> copyFileNoOverwrite(const QString &source, const QString &target)
 {
     QFile in(source);

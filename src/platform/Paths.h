@@ -5,7 +5,10 @@
 
 #include "platform/Result.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace Paths {
 
@@ -30,6 +33,11 @@ bool directoryExists(const QString &path);
 /// The path of `name` in `folder`: the exact name when it exists, else the first
 /// entry whose name matches regardless of letter case, else empty.
 QString findFileNoCase(const QString &folder, const QString &name);
+
+/// The whole content of a file; nothing when it does not exist. A file that is there
+/// but cannot be read (no permission, a folder or a pipe in its place, a read error)
+/// is a failure with the user's text "Ошибка чтения файла <path>: <reason>".
+Result<std::optional<QByteArray>> readFile(const QString &path);
 
 /// Copies a file without ever overwriting: fails when the target exists.
 Result<void> copyFileNoOverwrite(const QString &source, const QString &target);

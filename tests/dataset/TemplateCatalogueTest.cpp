@@ -34,7 +34,7 @@ protected:
 TEST_F(TemplateCatalogueTest, EveryTemplateSectionLoads_AndEveryClassHasItsRangeOfDevices)
 {
     // A section after a gap in the numbering would never load: compare with the file.
-    const IniDocument catalogue = IniDocument::fromFile(templates() + QStringLiteral("templates.ini"));
+    const IniDocument catalogue = IniDocument::fromFile(templates() + QStringLiteral("templates.ini")).value();
     static const QRegularExpression templateSection(QStringLiteral("^(Controller|BusUnit|Detector|IOUnit)_Template_\\d+$"));
     QStringList inFile, loaded;
     for (const QString &section : catalogue.sectionNames())

@@ -15,7 +15,7 @@ QString fixture(const char *name)
 
 Result<void> readFixture(const char *name, TDictionary &dictionary)
 {
-    return DictionaryReader::read(IniDocument::fromFile(fixture(name)), dictionary);
+    return DictionaryReader::read(IniDocument::fromFile(fixture(name)).value(), dictionary);
 }
 
 std::vector<int> subIndices(const TIndex &index)

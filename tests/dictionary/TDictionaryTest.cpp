@@ -97,7 +97,7 @@ TEST_F(TDictionaryFile, FileBrokenHalfWay_LeavesNothingHalfLoadedToSave)
 
     // Saved over the broken file, the good dictionary replaces it whole.
     ASSERT_TRUE(dictionary.SaveToFile(broken));
-    const IniDocument saved = IniDocument::fromFile(broken);
+    const IniDocument saved = IniDocument::fromFile(broken).value();
     EXPECT_FALSE(saved.sectionExists("2002"));
     EXPECT_EQ(saved.readString("FileInfo", "Description"), u"Датчик дымовой");
 }
@@ -107,14 +107,14 @@ TEST_F(TDictionaryFile, NodeFile_KeepsTheDesignersSubIndicesThroughASave)
     // A batch read rewrites every node file; sub-indices 6 to A hold the node's
     // address range, address, automatic addressing and monitoring.
     const QString node = copyOf("node-file.eds");
-    const IniDocument original = IniDocument::fromFile(node);
+    const IniDocument original = IniDocument::fromFile(node).value();
     TDictionary dictionary;
     ASSERT_TRUE(dictionary.LoadFromFile(node));
     dictionary.FindIndex(0x3001)->ParameterValue = QStringLiteral("Лестница");
     dictionary.FindIndex(0x2001)->ParameterValue = QStringLiteral("0x1E");
     ASSERT_TRUE(dictionary.SaveToFile(node));
 
-    const IniDocument saved = IniDocument::fromFile(node);
+    const IniDocument saved = IniDocument::fromFile(node).value();
     for (const char *sub : {"3000sub6", "3000sub7", "3000sub8", "3000sub9", "3000subA"}) {
         SCOPED_TRACE(sub);
         EXPECT_EQ(saved.sectionValues(sub), original.sectionValues(sub));
@@ -161,7 +161,7 @@ TEST_F(TDictionaryFile, SaveAsOverAnotherFile_DoesNotMixTwoDevices)
     ASSERT_TRUE(dictionary.LoadFromFile(node));
     ASSERT_TRUE(dictionary.SaveToFile(other));
 
-    const IniDocument saved = IniDocument::fromFile(other);
+    const IniDocument saved = IniDocument::fromFile(other).value();
     EXPECT_FALSE(saved.sectionExists("2100")) << "object of the other device";
     EXPECT_FALSE(saved.valueExists("FileInfo", "Description"));
     EXPECT_FALSE(saved.valueExists("Comments", "Line1"));

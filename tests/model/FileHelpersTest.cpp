@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "support/ZipTestTools.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -56,6 +57,25 @@ QByteArray encoded(const QImage &image, const char *format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+/// The picture with the size in its header changed, the pixel data left as it is:
+/// the frame header (SOF0) of a JPEG, the info header of a BMP.
+QByteArray declaringSize(QByteArray picture, quint32 width, quint32 height)
+{
+    if (picture.startsWith("BM")) {
+        for (int i = 0; i < 4; ++i) {
+            picture[18 + i] = char((width >> (8 * i)) & 0xFF);
+            picture[22 + i] = char((height >> (8 * i)) & 0xFF);
+        }
+        return picture;
+    }
+    const qsizetype frame = picture.indexOf("\xFF\xC0");
+    picture[frame + 5] = char(height >> 8);
+    picture[frame + 6] = char(height & 0xFF);
+    picture[frame + 7] = char(width >> 8);
+    picture[frame + 8] = char(width & 0xFF);
+    return picture;
 }
 
 } // namespace
@@ -115,6 +135,23 @@ TEST(DeleteDirectoryTree, RemovesHiddenReadOnlyEntriesAndNestedFolders)
     EXPECT_FALSE(DeleteDirectoryTree(root + "/"));
 }
 
+// Extraction could make a tree deeper than one path reaches; deleting by paths left it,
+// so the working folder could never be deleted again.
+TEST(DeleteDirectoryTree, TreeDeeperThanAPathReaches_IsRemoved_LinksAreNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("tmpprjct");
+    ASSERT_TRUE(QDir().mkpath(root + "/Plans"));
+    ZipTestTools::makeTreeBeyondThePathLimit(root + "/Plans");
+    writeFile(dir.filePath("keep"), "keep");
+    ASSERT_TRUE(QFile::link(dir.path(), root + "/link"));
+
+    EXPECT_TRUE(DeleteDirectoryTree(root + "/"));
+
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("keep")));
+}
+
 TEST(EnsureDirectory, ExistingNewAndMissingParent)
 {
     QTemporaryDir dir;
@@ -159,6 +196,51 @@ TEST(LoadPictureFile, ExtensionDecidesTheDecoder)
             EXPECT_TRUE(bitmap.isNull()); // a failed load leaves the picture empty
         }
     }
+}
+
+// A 291-byte JPEG that declared 30000 x 30000 pixels took 3.5 GB and 14 s to load, and
+// a JPEG cut short came back as a picture grey below the cut.
+TEST(LoadPictureFile, PicturesBeyondAnyPlanOrCutShort_FailFromTheirHeader)
+{
+    QTemporaryDir dir;
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QByteArray jpeg = encoded(small, "JPG");
+    QImage photo(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x, y, (x * y) & 0xFF));
+    const QByteArray whole = encoded(photo, "JPG");
+    ASSERT_GT(whole.size(), 1000);
+
+    struct Row { const char *name; QByteArray content; };
+    const Row rows[] = {
+        {"wider than 16384.jpg", declaringSize(jpeg, 16385, 8)},
+        {"more than 256 megapixels.jpg", declaringSize(jpeg, 16000, 16001)},
+        {"cut short.jpg", whole.left(whole.size() * 2 / 3)},
+        {"end marker missing.jpg", whole.chopped(2)},
+        {"declares 30000 x 30000.bmp", declaringSize(encoded(small, "BMP"), 30000, 30000)},
+        {"declares 30000 x 30000.jpg", declaringSize(jpeg, 30000, 30000)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QString::fromLatin1(row.name));
+        writeFile(path, row.content);
+        QImage bitmap(2, 2, QImage::Format_RGB32);
+        EXPECT_FALSE(LoadPictureFile(path, bitmap));
+        EXPECT_TRUE(bitmap.isNull());
+    }
+
+    // The limits themselves still load.
+    QImage widest(16384, 2, QImage::Format_RGB32);
+    widest.fill(Qt::blue);
+    writeFile(dir.filePath("widest.jpg"), encoded(widest, "JPG"));
+    writeFile(dir.filePath("whole.jpg"), whole);
+    QImage bitmap;
+    EXPECT_TRUE(LoadPictureFile(dir.filePath("widest.jpg"), bitmap));
+    EXPECT_EQ(bitmap.size(), QSize(16384, 2));
+    EXPECT_TRUE(LoadPictureFile(dir.filePath("whole.jpg"), bitmap));
+    EXPECT_EQ(bitmap.size(), QSize(256, 256));
 }
 
 TEST(LoadPictureFile, OtherExtension_LeavesPictureUntouched)

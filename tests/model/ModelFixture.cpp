@@ -100,7 +100,7 @@ TIOUnit *ModelTest::addIOUnit(TParentAddrNode *busUnit, quint8 address, const QS
 
 void ModelTest::patchInfo(TAddrNode *node, int subIndex, const QString &value)
 {
-    IniDocument file = IniDocument::fromFile(node->FileName());
+    IniDocument file = IniDocument::fromFile(node->FileName()).value();
     file.writeString(QStringLiteral("3000sub") + QString::number(subIndex, 16).toUpper(),
                      QStringLiteral("ParameterValue"), value);
     file.saveToFile(node->FileName());

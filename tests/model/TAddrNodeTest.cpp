@@ -4,15 +4,18 @@
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "support/UnreadableFiles.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
 QString zoneValue(const QString &file, int subIndex)
 {
-    return IniDocument::fromFile(file).readString(QStringLiteral("3003sub") + QString::number(subIndex, 16).toUpper(),
+    return IniDocument::fromFile(file).value().readString(QStringLiteral("3003sub") + QString::number(subIndex, 16).toUpper(),
                                                   QStringLiteral("ParameterValue"), QStringLiteral("<none>"));
 }
 
@@ -57,7 +60,7 @@ TEST_F(TAddrNodeTest, WriteNodeObjects_ListedObjects_CountWrittenInDecimal)
 
     detector->WriteNodeObjects();
 
-    const IniDocument file = IniDocument::fromFile(detector->FileName());
+    const IniDocument file = IniDocument::fromFile(detector->FileName()).value();
     EXPECT_EQ(file.keyNames(QStringLiteral("ManufacturerObjects")),
               QStringList({QStringLiteral("SupportedObjects"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(file.readString(QStringLiteral("ManufacturerObjects"), QStringLiteral("SupportedObjects")), u"2");
@@ -75,7 +78,7 @@ TEST_F(TAddrNodeTest, CreateFromTemplate_WithoutNameOrTemplateFile_UsesDefaults)
     EXPECT_EQ(unit->Name(), QStringLiteral("0 150"));
     EXPECT_FALSE(unit->Monitoring());
     EXPECT_EQ(unit->ArgsBase(), templatesFolder());
-    const IniDocument file = IniDocument::fromFile(plain->FileName());
+    const IniDocument file = IniDocument::fromFile(plain->FileName()).value();
     QStringList expected = {QStringLiteral("ManufacturerObjects"), QStringLiteral("3000")};
     for (int sub = 0; sub <= 10; ++sub)
         expected << QStringLiteral("3000sub") + QString::number(sub, 16).toUpper();
@@ -154,6 +157,46 @@ TEST_F(TAddrNodeTest, LoadFromFile_MissingFile_ReturnsFalseAndKeepsValues)
     EXPECT_EQ(detector->Address(), 5);
 }
 
+// A node file that is there but cannot be read was taken for an empty one: loading gave
+// default values, and every write-through replaced the file with one holding the written
+// key alone, so the device's parameters and the designer's objects were gone.
+TEST_F(TAddrNodeTest, UnreadableNodeFile_NothingIsLoadedOrWrittenOverIt)
+{
+    TDetector *detector = addDetector(addBusUnit(addController({}), 1, {}), 5, QStringLiteral("Д"));
+    const QString file = detector->FileName();
+    const QByteArray before = readBytes(file);
+    const auto zones = detector->Zones();
+    UnreadableFiles::makeUnreadable(file, m_dir.path());
+    const std::pair<const char *, std::function<void()>> writes[] = {
+        {"SetName", [&] { detector->SetName(QStringLiteral("Другое имя")); }},
+        {"SetAddress", [&] { detector->SetAddress(9); }},
+        {"SetAllZones", [&] { detector->SetAllZones(7); }},
+        {"SaveValues", [&] { detector->SaveValues(); }},
+        {"WriteNodeObjects", [&] { detector->WriteNodeObjects(); }},
+    };
+    {
+        UnreadableFiles unprivileged;
+        if (!unprivileged.active())
+            GTEST_SKIP() << "this thread reads files of mode 000 (root without the right to change identity)";
+        EXPECT_FALSE(detector->LoadFromFile());
+        for (const auto &[name, write] : writes) {
+            SCOPED_TRACE(name);
+            try {
+                write();
+                ADD_FAILURE() << "no error";
+            } catch (const SystemError &error) {
+                EXPECT_TRUE(error.text().startsWith(QStringLiteral("Ошибка чтения файла ") + file))
+                    << error.text().toStdString();
+            }
+        }
+    }
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(detector->Name(), QStringLiteral("Д"));
+    EXPECT_EQ(detector->Address(), 5);
+    EXPECT_EQ(detector->Zones(), zones);
+}
+
 // Zones were read into a compacted list and written back by position: with a gap in the
 // zone sub-sections a value landed in its neighbour's sub-section.
 TEST_F(TAddrNodeTest, ZonesWithGap_WrittenBack_StayInTheirSubSections)
@@ -180,7 +223,7 @@ TEST_F(TAddrNodeTest, Setters_WriteThroughUnlessLocked)
     const QString file = detector->FileName();
     const QString longName(40, u'Я');
     auto value = [&](const char *section) {
-        return IniDocument::fromFile(file).readString(QLatin1String(section), QStringLiteral("ParameterValue"));
+        return IniDocument::fromFile(file).value().readString(QLatin1String(section), QStringLiteral("ParameterValue"));
     };
 
     detector->SetName(longName);

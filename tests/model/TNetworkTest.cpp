@@ -126,16 +126,22 @@ TEST_F(TNetworkTest, LoadStructure_StopsAtTheFirstNodeThatCannotBeMade)
         const char *name;
         QString from, to;
         int buses;
+        int devices; ///< of the first bus unit
     };
     const std::vector<Row> rows = {
         {"second bus unit file missing", QStringLiteral("Bus_2=2026121310004.ini"), QStringLiteral("Bus_2=gone.ini"),
-         1},
+         1, 2},
         {"name leading out of the folder", QStringLiteral("Bus_1=2026121310003.ini"),
-         QStringLiteral("Bus_1=..\\..\\2026121310003.ini"), 0},
+         QStringLiteral("Bus_1=..\\..\\2026121310003.ini"), 0, 0},
         {"controller file listed as a bus unit", QStringLiteral("Bus_1=2026121310003.ini"),
-         QStringLiteral("Bus_1=") + controllerFile, 0},
+         QStringLiteral("Bus_1=") + controllerFile, 0, 0},
         {"detector file listed as a bus unit", QStringLiteral("Bus_1=2026121310003.ini"),
-         QStringLiteral("Bus_1=2026121310005.ini"), 0},
+         QStringLiteral("Bus_1=2026121310005.ini"), 0, 0},
+        // Two nodes over one file: removing one deleted the other's file.
+        {"bus unit file listed twice", QStringLiteral("Bus_2=2026121310004.ini"),
+         QStringLiteral("Bus_2=2026121310003.ini"), 1, 2},
+        {"detector file listed twice", QStringLiteral("2=2026121310006.ini"), QStringLiteral("2=2026121310005.ini"), 1,
+         1},
     };
     int number = 0;
     for (const Row &row : rows) {
@@ -149,8 +155,8 @@ TEST_F(TNetworkTest, LoadStructure_StopsAtTheFirstNodeThatCannotBeMade)
 
         ASSERT_EQ(loaded.Count(), 1);
         EXPECT_EQ(childrenOf(loaded.Items(0)).Count(), row.buses);
-        if (row.buses == 1) {
-            EXPECT_EQ(childrenOf(childrenOf(loaded.Items(0)).Items(0)).Count(), 2);
+        if (row.buses > 0) {
+            EXPECT_EQ(childrenOf(childrenOf(loaded.Items(0)).Items(0)).Count(), row.devices);
         }
     }
     writeText(structure, original);
@@ -159,6 +165,22 @@ TEST_F(TNetworkTest, LoadStructure_StopsAtTheFirstNodeThatCannotBeMade)
     EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("..\\")));
     EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("System_none\\")));
     EXPECT_EQ(loaded.Count(), 0);
+}
+
+// A project.ini that named one folder for two controllers loaded two controllers over
+// the same files.
+TEST_F(TNetworkTest, LoadStructure_FolderLoadedAlready_IsNotLoadedAgain)
+{
+    TController *controller = buildController();
+    m_network.SaveStructure(0);
+    const QString clone = cloneFolder(controller, 1);
+    TNetwork loaded;
+    ASSERT_TRUE(loaded.LoadStructure(clone));
+
+    EXPECT_FALSE(loaded.LoadStructure(clone));
+
+    EXPECT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(filesIn(workingFolder() + QStringLiteral("System_clone1")).size(), 6);
 }
 
 TEST_F(TNetworkTest, CopyNodeTree_CopiesNodesAndFiles)

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 
 #include "platform/IniDocument.h"
+#include "support/UnreadableFiles.h"
 
 #include <QFile>
 
@@ -35,6 +36,19 @@ TEST_F(TNodesClassesTest, LoadTemplates_ReadsNumberedSectionsUpToTheFirstGap)
 TEST_F(TNodesClassesTest, LoadTemplates_WithoutCatalogue_KeepsTheTemplates)
 {
     ASSERT_TRUE(QFile::remove(templatesFolder() + QStringLiteral("templates.ini")));
+
+    EXPECT_FALSE(m_classes.LoadTemplates());
+    EXPECT_EQ(m_classes.GetClassTypes(2)->Count(), 2);
+}
+
+// An unreadable catalogue was read as an empty one: the loading succeeded and emptied
+// every class, so no device could be added any more.
+TEST_F(TNodesClassesTest, LoadTemplates_UnreadableCatalogue_FailsAndKeepsTheTemplates)
+{
+    UnreadableFiles::makeUnreadable(templatesFolder() + QStringLiteral("templates.ini"), m_dir.path());
+    UnreadableFiles unprivileged;
+    if (!unprivileged.active())
+        GTEST_SKIP() << "this thread reads files of mode 000 (root without the right to change identity)";
 
     EXPECT_FALSE(m_classes.LoadTemplates());
     EXPECT_EQ(m_classes.GetClassTypes(2)->Count(), 2);

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <limits>
+
 TEST(PlanMapping, PointsMapBothWaysWithTruncationTowardZero)
 {
     struct Row
@@ -36,6 +38,32 @@ TEST(PlanMapping, PointsMapBothWaysWithTruncationTowardZero)
     }
 }
 
+// Coordinates from a plan file may be extreme: the mapping added the view's origin to
+// an already saturated value and the icon rectangle overflowed.
+TEST(PlanMapping, ExtremeCoordinates_SaturateInsteadOfOverflowing)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row
+    {
+        const char *name;
+        QPoint image;
+        CanvasRect view;
+        QPoint viewPoint;
+    };
+    const Row rows[] = {
+        {"far right and below on a 1 x 1 picture", {kMax, kMax}, {10, 20, 510, 370}, {kMax, kMax}},
+        {"far left and above", {kMin, kMin}, {-10, -20, 510, 370}, {kMin, kMin}},
+        {"the largest view", {kMax, kMin}, {kMin, kMin, kMax, kMax}, {kMax, kMin}},
+        {"inside a huge view", {0, 0}, {kMax - 5, kMin + 5, kMax, kMax}, {kMax - 5, kMin + 5}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ImageToViewPoint(row.image, 1, 1, row.view), row.viewPoint);
+    }
+    EXPECT_EQ(ViewToImagePoint({kMax, kMin}, kMax, kMax, {kMin, 0, kMin + 1, 1}), QPoint(kMax, kMin));
+}
+
 class TPlanObjectTest : public PlanFixture
 {
 };
@@ -45,6 +73,16 @@ TEST_F(TPlanObjectTest, GetIconRect_CentresThePictureOddPixelRightAndBelow)
     // Bitmap 0 is 33 x 32; the view shows the picture 1:1.
     const TPlanObject object(d1, {100, 100});
     EXPECT_EQ(object.GetIconRect(1000, 1000, {0, 0, 1000, 1000}), (CanvasRect{84, 84, 117, 116}));
+}
+
+TEST_F(TPlanObjectTest, GetIconRect_AtTheEdgesOfTheRange_StaysOrdered)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const TPlanObject right(d1, {kMax, kMax});
+    EXPECT_EQ(right.GetIconRect(kMax, kMax, {0, 0, kMax, kMax}), (CanvasRect{kMax - 16, kMax - 16, kMax, kMax}));
+    const TPlanObject left(d1, {kMin, kMin});
+    EXPECT_EQ(left.GetIconRect(1, 1, {0, 0, 500, 500}), (CanvasRect{kMin, kMin, kMin, kMin}));
 }
 
 TEST_F(TPlanObjectTest, NodeWithoutBitmap_HasAnEmptyRectAndDrawsNothing)

@@ -2,6 +2,7 @@
 
 #include "PlanFixture.h"
 #include "platform/SystemError.h"
+#include "support/UnreadableFiles.h"
 
 #include <QPainter>
 
@@ -262,6 +263,20 @@ TEST_F(TPlanTest, SetImage_CopiesFirstThenPullsDevicesOntoTheNewEdges)
     EXPECT_EQ(plan->Image, current);
     EXPECT_EQ(readFile(plans() + current), "?");
     EXPECT_EQ(plan->Items(0)->Position, QPoint(400, 50));
+}
+
+// A plan file that cannot be read was loaded as an empty plan, which the next project
+// save wrote over it.
+TEST_F(TPlanTest, UnreadablePlanFile_IsNotLoaded)
+{
+    writeFile(plans() + "p.ini", "[Plan]\r\nName=Этаж\r\n");
+    UnreadableFiles::makeUnreadable(plans() + "p.ini", m_dir.path());
+    UnreadableFiles unprivileged;
+    if (!unprivileged.active())
+        GTEST_SKIP() << "this thread reads files of mode 000 (root without the right to change identity)";
+
+    EXPECT_EQ(load("p.ini"), nullptr);
+    EXPECT_NE(load("missing.ini"), nullptr); // a missing file is an empty plan
 }
 
 TEST_F(TPlanTest, NamesThatLeaveThePlansFolder_AreRefused)

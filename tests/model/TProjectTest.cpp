@@ -21,6 +21,7 @@
 #include "model/TResLib.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingProgress.h"
+#include "support/UnreadableFiles.h"
 #include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -418,6 +419,25 @@ TEST_F(TProjectTest, BrokenProjectFiles_FailAndCloseEverything)
     }
 }
 
+// An unreadable project.ini was read as an empty one: the project opened empty, and the
+// next save wrote that empty project over the user's file.
+TEST_F(TProjectTest, UnreadableProjectIni_LoadFails)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("p.zip"));
+    UnreadableFiles::makeUnreadable(working() + "project.ini", exe.path());
+    UnreadableFiles unprivileged;
+    if (!unprivileged.active())
+        GTEST_SKIP() << "this thread reads files of mode 000 (root without the right to change identity)";
+
+    EXPECT_FALSE(project->Load(100));
+
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_TRUE(project->lastError().startsWith(QStringLiteral("Ошибка чтения файла ") + working() + "project.ini"))
+        << project->lastError().toStdString();
+}
+
 // The password typed for a project that then failed to load must not stay with the
 // new project that follows.
 TEST_F(TProjectTest, FailedLoad_ForgetsTheTypedPassword)
@@ -461,6 +481,63 @@ TEST_F(TProjectTest, FailedSave_LeavesThePreviousFileUnchanged)
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     EXPECT_EQ(project->FileName(), file);
     EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
+}
+
+// An entry nested deeper than one path reaches was unpacked folder by folder: then the
+// working folder could not be deleted, the next New started on the left-over and every
+// later save failed.
+TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWorks)
+{
+    project->New();
+    buildProject();
+    const QString good = outside.filePath("good.zip");
+    project->Save(good);
+    project->Close();
+    const QString copy = outside.filePath("copy");
+    ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), good.toStdString()}), 0);
+    std::vector<RawEntry> entries;
+    for (const auto &[name, content] : treeContents(copy))
+        if (!name.endsWith(u'/'))
+            entries.push_back({name.toStdString(), content});
+    entries.push_back({"Plans/" + pathBeyondTheLimit(), "x"});
+    const QString file = outside.filePath("deep.zip");
+    makeArchive(file, entries);
+
+    EXPECT_FALSE(project->Open(file));
+
+    EXPECT_FALSE(QFileInfo::exists(working()));
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("слишком длинный путь"))) << dialogs->shown[0].text.toStdString();
+    project->New();
+    buildProject();
+    EXPECT_NO_THROW(project->Save(outside.filePath("next.zip")));
+    project->Close();
+    EXPECT_FALSE(QFileInfo::exists(working()));
+}
+
+// Every save killed half-way left a partial archive beside the project file for good.
+TEST_F(TProjectTest, OpenRemovesWhatSavesKilledHalfWayLeftBesideTheFile)
+{
+    project->New();
+    buildProject();
+    const QString file = outside.filePath("p.zip");
+    project->Save(file);
+    const auto outsideBefore = QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(killedHalfWay(30, [&](const std::function<void(int)> &report) {
+        progress.onPosition = [&](int position) {
+            if (startedOperations(progress).back() == InnerOperation::SaveProject)
+                report(position);
+        };
+        project->Save(file);
+    }));
+    ASSERT_GT(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              outsideBefore.size());
+    project->Close();
+
+    ASSERT_TRUE(project->Open(file));
+
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), outsideBefore);
 }
 
 TEST_F(TProjectTest, ProjectFileInsideTheWorkingFolder_IsRefused)

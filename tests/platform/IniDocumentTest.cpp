@@ -3,10 +3,13 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/SystemError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -14,6 +17,13 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 IniDocument fromUtf8(const char *text)
@@ -26,7 +36,7 @@ IniDocument fromUtf8(const char *text)
 TEST(IniDocument, FileWithUnknownSectionsAnd0x98_SurvivesLoadAndSave)
 {
     const QString dataDir = QStringLiteral(TEST_DATA_DIR "/ini/");
-    const IniDocument ini = IniDocument::fromFile(dataDir + "unknown-sections.ini");
+    const IniDocument ini = IniDocument::fromFile(dataDir + "unknown-sections.ini").value();
     EXPECT_EQ(ini.toBytes(), readFile(dataDir + "unknown-sections.expected.ini"));
     EXPECT_EQ(ini.readString("fileinfo", "DESCRIPTION"),
               QStringLiteral("Извещатель дымовой ") + QChar(0x98) + QStringLiteral(" тест"));
@@ -170,7 +180,25 @@ TEST(IniDocument, SaveToFile_WritesCp1251AndRaisesOnFailure)
     EXPECT_THROW(ini.saveToFile(dir.filePath("missing/project.ini")), SystemError);
 }
 
-TEST(IniDocument, FromFile_MissingFileGivesEmptyDocument)
+// Only a file that is not there reads as empty; anything else in its place is an error.
+TEST(IniDocument, FromFile_MissingIsEmpty_OtherThingsInItsPlaceAreErrors)
 {
-    EXPECT_TRUE(IniDocument::fromFile("/nonexistent/file.ini").isEmpty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file.ini");
+    writeFile(file, "[A]\r\nB=1\r\n");
+    QDir(dir.path()).mkdir("folder.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.ini")).constData(), 0644), 0);
+
+    for (const QString &missing : {dir.filePath("missing.ini"), file + "/below.ini"}) {
+        const Result<IniDocument> read = IniDocument::fromFile(missing);
+        ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+        EXPECT_TRUE(read->isEmpty());
+    }
+    EXPECT_EQ(IniDocument::fromFile(file)->readString("a", "b"), u"1");
+    for (const char *name : {"folder.ini", "pipe.ini"}) {
+        const Result<IniDocument> read = IniDocument::fromFile(dir.filePath(name));
+        EXPECT_FALSE(read.ok()) << name;
+        EXPECT_TRUE(read.errorText().startsWith(QStringLiteral("Ошибка чтения файла ") + dir.filePath(name)))
+            << read.errorText().toStdString();
+    }
 }

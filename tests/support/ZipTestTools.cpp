@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +49,55 @@ std::map<QString, QByteArray> treeContents(const QString &folder)
             tree[relative] = readFile(path);
     }
     return tree;
+}
+
+namespace {
+
+constexpr int kDeepLevels = 45; // 45 x 101 bytes > PATH_MAX
+const std::string kDeepFolder(100, 'a');
+
+} // namespace
+
+std::string pathBeyondTheLimit()
+{
+    std::string path;
+    for (int level = 0; level < kDeepLevels; ++level)
+        path += kDeepFolder + '/';
+    return path + 'x';
+}
+
+void makeTreeBeyondThePathLimit(const QString &folder)
+{
+    int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << folder.toStdString();
+    for (int level = 0; level < kDeepLevels; ++level) {
+        ASSERT_EQ(::mkdirat(fd, kDeepFolder.c_str(), 0755), 0);
+        const int next = ::openat(fd, kDeepFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        ASSERT_GE(next, 0);
+        fd = next;
+    }
+    const int file = ::openat(fd, "x", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ::close(fd);
+    ASSERT_GE(file, 0);
+    ::close(file);
+}
+
+bool killedHalfWay(int percent, const std::function<void(const std::function<void(int)> &report)> &work)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        work([percent](int done) {
+            if (done >= percent)
+                ::kill(::getpid(), SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 int runTool(const QString &folder, const std::vector<std::string> &arguments)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,19 @@ QByteArray readFile(const QString &path);
 /// Every file and folder below `folder`: relative path -> content ("/" ending for
 /// folders, with an empty content). Hidden entries included, links not followed.
 std::map<QString, QByteArray> treeContents(const QString &folder);
+
+/// A relative path longer than any path may be (PATH_MAX): nested folders of a
+/// hundred letters each, ending in the file "x".
+std::string pathBeyondTheLimit();
+
+/// Makes the folders of pathBeyondTheLimit() below `folder` one at a time, with the
+/// file "x" in the deepest.
+void makeTreeBeyondThePathLimit(const QString &folder);
+
+/// Runs `work` in a child process that is killed (SIGKILL) once the work reports a
+/// position of `percent` or more to the function it is handed; true when the child
+/// died that way.
+bool killedHalfWay(int percent, const std::function<void(const std::function<void(int)> &report)> &work);
 
 /// Runs a program with byte arguments (passwords may be Windows-1251) in `folder`,
 /// output discarded; returns its exit code, -1 when it could not run.

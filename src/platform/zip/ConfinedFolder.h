@@ -1,7 +1,7 @@
 #pragma once
-// Creates files and folders below one root folder without ever leaving it: every
-// step opens the next folder relative to the previous one and refuses links, so a
-// link left in the tree cannot redirect a write elsewhere.
+// Creates and reads files and folders below one root folder without ever leaving it:
+// every step opens the next folder relative to the previous one and refuses links, so
+// a link left in the tree cannot redirect a write or a read elsewhere.
 
 #include "platform/Result.h"
 
@@ -30,8 +30,16 @@ public:
     /// Removes a file made by createFile (a partly written one).
     void removeFile(const QString &relative);
 
+    /// Opens an existing file for reading and returns its descriptor, which the
+    /// caller closes; no folder is made.
+    Result<int> openFile(const QString &relative);
+
 private:
-    Result<int> openFolder(const QStringList &parts);
+    enum class MissingFolders { Make, Fail };
+    Result<int> openFolder(const QStringList &parts, MissingFolders missing);
+    /// The folder of `relative` from the cache, opened when it is another one;
+    /// `fileName` gets the last part.
+    Result<int> cachedFolderOf(const QString &relative, QString &fileName, MissingFolders missing);
 
     int m_rootFd = -1;
     QString m_openError;

@@ -1,9 +1,12 @@
 #include "platform/zip/ZipEntryName.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -79,6 +82,18 @@ Result<RelativePath> toRelativePath(const QString &name)
     if (parts.isEmpty())
         return R::failure(QStringLiteral("пустое имя элемента архива"), name);
     return RelativePath{parts.join(u'/'), unified.endsWith(u'/')};
+}
+
+Result<void> checkPathLimit(const QString &folder, const QString &relative)
+{
+    const QByteArray bytes = QFile::encodeName(relative);
+    for (const QByteArray &part : bytes.split('/'))
+        if (part.size() > NAME_MAX)
+            return Result<void>::failure(QStringLiteral("слишком длинное имя в архиве"), relative);
+    const QByteArray base = QFile::encodeName(QFileInfo(folder).absoluteFilePath());
+    if (base.size() + 1 + bytes.size() >= PATH_MAX)
+        return Result<void>::failure(QStringLiteral("слишком длинный путь в архиве"), relative);
+    return Result<void>::success();
 }
 
 } // namespace ZipEntryName

@@ -26,4 +26,10 @@ struct RelativePath
 /// control characters anywhere (no Windows file name holds them).
 Result<RelativePath> toRelativePath(const QString &name);
 
+/// Whether the place `relative` (as toRelativePath gives it) below `folder` can be
+/// reached by one path: no part longer than a file name may be (NAME_MAX bytes) and
+/// the whole path shorter than PATH_MAX bytes. A longer or deeper entry could be made
+/// folder by folder, but nothing could open, copy or delete it by its path again.
+Result<void> checkPathLimit(const QString &folder, const QString &relative);
+
 } // namespace ZipEntryName

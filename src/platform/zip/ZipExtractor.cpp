@@ -104,8 +104,8 @@ EntryKind entryKind(zip_t *archive, zip_uint64_t index, const ZipEntryName::Rela
 class ZipExtractor::Run
 {
 public:
-    Run(ZipExtractor &owner, zip_t *archive, ConfinedFolder &target)
-        : m_owner(owner), m_archive(archive), m_target(target) {}
+    Run(ZipExtractor &owner, zip_t *archive, ConfinedFolder &target, const QString &folder)
+        : m_owner(owner), m_archive(archive), m_target(target), m_folder(folder) {}
 
     Result<int> extractAll();
 
@@ -121,6 +121,7 @@ private:
     ZipExtractor &m_owner;
     zip_t *m_archive;
     ConfinedFolder &m_target;
+    QString m_folder;
     zip_uint64_t m_total = 0;
     zip_uint64_t m_done = 0;
     int m_lastPercent = -1;
@@ -154,6 +155,9 @@ Result<void> ZipExtractor::Run::extractEntry(zip_uint64_t index)
     Result<ZipEntryName::RelativePath> path = ZipEntryName::toRelativePath(name);
     if (!path)
         return path.error();
+    Result<void> reachable = ZipEntryName::checkPathLimit(m_folder, path->path);
+    if (!reachable)
+        return Result<void>::failure(reachable.error().message, name);
 
     zip_stat_t stat;
     if (zip_stat_index(m_archive, index, 0, &stat) != 0)
@@ -300,7 +304,7 @@ Result<int> ZipExtractor::extractAll(const QString &archivePath, const QString &
     ConfinedFolder target(folder);
     if (!target.isOpen())
         return Result<int>::failure(target.openError());
-    Run run(*this, archive.get(), target);
+    Run run(*this, archive.get(), target, folder);
     Result<int> result = run.extractAll();
     if (!result && result.error().where.isEmpty())
         return Result<int>::failure(result.error().message, archivePath);

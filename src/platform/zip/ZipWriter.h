@@ -20,10 +20,12 @@ public:
     void setProgress(Progress *progress) { m_progress = progress; }
 
     /// Writes the archive of `folder` to `archive` and returns the number of entries.
-    /// The archive is complete in a temporary file beside `archive` before it takes
-    /// that name in one step, so a failure (an unreadable file, a full disk, a stop)
-    /// leaves an existing `archive` as it was. Links and special files in the tree
-    /// fail the writing; an empty tree is refused.
+    /// The archive is complete beside `archive` (PartialArchive) before it takes that
+    /// name in one step, so a failure (an unreadable file, a full disk, a stop) leaves
+    /// an existing `archive` as it was; partial archives of `archive` left by writers
+    /// killed half-way are removed first. The tree is read one folder at a time. Links,
+    /// special files and names too long to be unpacked again fail the writing; an
+    /// empty tree is refused.
     Result<int> packFolder(const QString &folder, const QString &archive);
 
 private:

@@ -49,6 +49,14 @@ TEST(ZipHostileArchive, RefusedWithNothingWrittenOutside)
              QFile::link(outside, target + "/Plans");
          }, "Plans/evil"},
         {"device entry", [&] { makeArchive(archive, {{"dev", "", false, S_IFCHR | 0666}}); }, "особые"},
+        // names no path reaches: such an entry was made folder by folder, and then
+        // nothing could delete the working folder again
+        {"nested deeper than a path reaches", [&] {
+             makeArchive(archive, {{"project.ini", "x"}, {pathBeyondTheLimit(), "x"}});
+         }, "слишком длинный путь"},
+        {"name longer than a file name may be", [&] {
+             makeArchive(archive, {{"Plans/" + std::string(300, 'a'), "x"}});
+         }, "слишком длинное имя"},
         // damage
         {"truncated", damaged([](QByteArray &bytes) { bytes.truncate(bytes.size() / 2); }), "повреждён"},
         {"wrong crc", damaged([](QByteArray &bytes) {

@@ -1,3 +1,4 @@
+#include "platform/FolderTree.h"
 #include "platform/zip/ZipWriter.h"
 #include "support/RecordingProgress.h"
 #include "support/ZipTestTools.h"
@@ -25,6 +26,9 @@ protected:
             writeFile(source + QStringLiteral("/System_1/%1.ini").arg(i), QByteArray(4000, char('a' + i % 26)));
         writeFile(archive, "the previous project file");
     }
+
+    // QTemporaryDir removes by paths, which do not reach a tree beyond the path limit.
+    void TearDown() override { FolderTree::remove(dir.path()); }
 
     QTemporaryDir dir;
     QString source, out, archive;
@@ -60,8 +64,40 @@ TEST_F(ZipWriterTest, FailureHalfWay_LeavesThePreviousArchiveUntouched)
         EXPECT_FALSE(packed.ok());
         EXPECT_FALSE(packed.errorText().isEmpty());
         EXPECT_EQ(readFile(archive), QByteArray("the previous project file"));
-        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"project.zip"});
+        EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"project.zip"});
     }
+}
+
+// Every save killed half-way left its partial archive beside the project file, and
+// nothing ever removed them. The next write removes its own left-overs of that file:
+// not those of a writer still at work, and nothing that only looks similar.
+TEST_F(ZipWriterTest, PartialArchivesOfKilledWriters_GoAtTheNextWrite)
+{
+    const QStringList others{"project.zip.backup", "project.zip.Ab12Cd", ".project.zip.saving-", "other.zip",
+                             ".other.zip.saving-Ab12Cd"};
+    for (const QString &name : others)
+        writeFile(out + u'/' + name, "not ours");
+    QDir().mkpath(out + "/.project.zip.saving-my-own");
+    for (int kill = 0; kill < 2; ++kill) {
+        ASSERT_TRUE(killedHalfWay(50, [this](const std::function<void(int)> &report) {
+            RecordingProgress progress;
+            progress.onPosition = report;
+            ZipWriter writer;
+            writer.setProgress(&progress);
+            writer.packFolder(source, archive);
+        }));
+    }
+    const QStringList afterKills = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_GT(afterKills.size(), others.size() + 2) << afterKills.join(u' ').toStdString();
+    EXPECT_EQ(readFile(archive), QByteArray("the previous project file"));
+
+    ASSERT_TRUE(ZipWriter().packFolder(source, archive).ok());
+
+    QStringList expected = others;
+    expected << "project.zip" << ".project.zip.saving-my-own";
+    expected.sort();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 TEST_F(ZipWriterTest, SuccessfulWrite_ReplacesTheArchive)
@@ -81,6 +117,11 @@ TEST_F(ZipWriterTest, RefusedTrees)
         {"link in the tree", [this] { QFile::link("/etc/passwd", source + "/System_1/link"); }, "ссылки"},
         {"empty tree", [this] { QDir(source).removeRecursively(); QDir().mkpath(source); }, "пуста"},
         {"missing tree", [this] { QDir(source).removeRecursively(); }, ""},
+        // it could never be unpacked again
+        {"nested deeper than a path reaches", [this] {
+             QDir().mkpath(source + "/Plans");
+             makeTreeBeyondThePathLimit(source + "/Plans");
+         }, "слишком длинный путь"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
