@@ -3,16 +3,14 @@
 // clock without the 10 ms wait, which the program spends on every new node file
 // (a figure of its own: 10 ms x nodes).
 
-#include "model/FileHelpers.h"
 #include "platform/Paths.h"
 #include "model/TNetwork.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
+#include "support/TemplateSetFolder.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,24 +24,8 @@ constexpr int kDevices = 128;
 class Project
 {
 public:
-    Project()
-    {
-        Paths::setExecutableFolder(m_dir.path());
-        setTimeStampClock({[this] { return m_now = m_now.addMSecs(1); }, [] {}});
-        const QString templates = Paths::workingFolder() + QStringLiteral("Templates/");
-        QDir().mkpath(templates);
-        const QDir source(QStringLiteral(TEMPLATE_SET_DIR));
-        for (const QString &name : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(name), templates + name);
-        m_classes.LoadTemplates();
-    }
-
-    ~Project()
-    {
-        network.Clear();
-        resetTimeStampClock();
-        Paths::setExecutableFolder({});
-    }
+    Project() { m_classes.LoadTemplates(); }
+    ~Project() { network.Clear(); }
 
     void build(int controllers)
     {
@@ -86,8 +68,7 @@ public:
     TNetwork network;
 
 private:
-    QTemporaryDir m_dir;
-    QDateTime m_now{QDate(2026, 1, 1), QTime(0, 0)};
+    TemplateSetFolder m_folder;
     TNodesClasses m_classes;
     int m_clones = 0;
 };

@@ -1,14 +1,18 @@
 #pragma once
-// The designer's model objects for one run: node classes, picture library, network,
-// plan list, message list and the project. They are made in that order and freed
-// project first, so that closing the project still finds the network and plans it
-// clears. The picture library, plan list and message list are also reachable through
-// their globals (ResLib, PlansList, MessagesList) while this object lives.
+// The designer's model objects for one run: the node clipboard, the drag manager,
+// node classes, picture library, network, plan list, message list and the project.
+// They are made in that order and freed project first, so that closing the project
+// still finds the network and plans it clears; the two node buffers go last. The
+// buffers, picture library, plan list and message list are also reachable through
+// their globals (CopyPasteBuffer, DragManager, ResLib, PlansList, MessagesList)
+// while this object lives.
 
 #include <memory>
 
+class TDragManager;
 class TMessagesList;
 class TNetwork;
+class TNodesBuffer;
 class TNodesClasses;
 class TPlansList;
 class TProject;
@@ -19,7 +23,8 @@ class DesignerModel
 public:
     DesignerModel();
     /// Frees the project (which closes it and deletes the working folder), then the
-    /// network, plan list, message list, node classes and picture library.
+    /// network, plan list, message list, node classes, picture library, drag manager
+    /// and clipboard.
     ~DesignerModel();
     DesignerModel(const DesignerModel &) = delete;
     DesignerModel &operator=(const DesignerModel &) = delete;
@@ -32,6 +37,8 @@ public:
     TProject &Project() const { return *m_project; }
 
 private:
+    std::unique_ptr<TNodesBuffer> m_copyPasteBuffer;
+    std::unique_ptr<TDragManager> m_dragManager;
     std::unique_ptr<TNodesClasses> m_nodesClasses;
     std::unique_ptr<TResLib> m_resLib;
     std::unique_ptr<TNetwork> m_network;

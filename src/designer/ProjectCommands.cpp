@@ -1,6 +1,7 @@
 #include "designer/ProjectCommands.h"
 
 #include "designer/DesignerTexts.h"
+#include "designer/NodeReferences.h"
 #include "designer/ProjectWindows.h"
 #include "model/FileHelpers.h"
 #include "model/TNetwork.h"
@@ -105,6 +106,8 @@ bool ProjectCommands::CloseProject()
         return false;
     if (!m_windows.closeProjectWindows())
         return false;
+    // The clipboard and the drag buffer refer to nodes that go with the project.
+    NodeReferences::forgetAll();
     m_project.Close();
     return true;
 }

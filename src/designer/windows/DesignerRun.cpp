@@ -4,7 +4,10 @@
 #include "designer/DesignerTexts.h"
 #include "designer/InstanceLock.h"
 #include "designer/TerminationRequests.h"
+#include "designer/windows/StructureDialogs.h"
+#include "designer/windows/TfrmComponentsBox.h"
 #include "designer/windows/TfrmMain.h"
+#include "designer/windows/TfrmStructure.h"
 #include "platform/DialogService.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
@@ -23,6 +26,16 @@ int runLocked(std::vector<CompanionPrograms::Program> companions)
     TerminationRequests terminationRequests;
     DesignerModel model;
     TfrmMain frmMain(model);
+    // Made once for the run and shared by every structure window.
+    StructureDialogs structureDialogs(&frmMain);
+    TfrmMain::ChildWindows windows;
+    windows.structureWindow = [&structureDialogs](TfrmMain &main, int image, unsigned number) {
+        return static_cast<TListedForm *>(new TfrmStructure(main, image, number, structureDialogs));
+    };
+    windows.componentsBox = [](TfrmMain &main, int image, unsigned number) {
+        return static_cast<TListedForm *>(new TfrmComponentsBox(main, image, number));
+    };
+    frmMain.setChildWindows(windows);
     CompanionPrograms programs(Paths::executableFolder(), std::move(companions));
     programs.writeOut([](const Result<void> &written) {
         if (!written)

@@ -56,6 +56,7 @@ DialogService::Answer WidgetDialogService::showMessage(const QString &caption, c
                                                        Buttons buttons)
 {
     QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     return answerOf(box.exec());
 }
 
@@ -63,6 +64,7 @@ void WidgetDialogService::showError(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog service of the programs: real message boxes over the active window,
-// and the task-bar alert. Installed by each program's main; tests keep the
+// and the task-bar alert. Box texts are plain text: a name that looks like markup
+// is shown as typed. Installed by each program's main; tests keep the
 // recording service.
 
 #include "platform/DialogService.h"

@@ -63,3 +63,19 @@ TEST(WidgetDialogService, ErrorBox_ShowsTheTextWithTheErrorIcon)
     EXPECT_EQ(text, QStringLiteral("Порт ttyUSB0 недоступен"));
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
+
+TEST(WidgetDialogService, Boxes_ShowMarkupInNamesAsTyped)
+{
+    WidgetDialogService service;
+    std::vector<Qt::TextFormat> formats;
+    const auto recordAndClose = [&](QMessageBox *box) {
+        formats.push_back(box->textFormat());
+        box->button(QMessageBox::Ok)->click();
+    };
+    pressWhenShown(recordAndClose);
+    service.showMessage("Структура", "Компонент \"<b>Д1</b>\"", DialogService::Icon::Information,
+                        DialogService::Buttons::Ok);
+    pressWhenShown(recordAndClose);
+    service.showError(QStringLiteral("<i>ошибка</i>"));
+    EXPECT_EQ(formats, (std::vector<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
+}

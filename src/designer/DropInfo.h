@@ -1,0 +1,22 @@
+#pragma once
+// Where the last drop on a structure window's list went: the item under the
+// cursor and the insert mark beside the nearest item. Rows are the list's rows,
+// -1 for none.
+
+#include <vector>
+
+class TAddrNode;
+
+struct DropInfo
+{
+    enum InsertKind { NoInsert = 0, Before = 1, After = 2, Header = 3 };
+
+    int targetRow = -1;
+    int insertRow = -1;
+    InsertKind insertKind = NoInsert;
+};
+
+/// The node a drop beside the items goes in front of: the insert mark's item for
+/// "before", the item following it for "after"; null (the end of the list) when
+/// there is no mark, the mark follows the last item, or the kind is another.
+TAddrNode *GetDropInsertNode(const DropInfo &info, const std::vector<TAddrNode *> &rows);
