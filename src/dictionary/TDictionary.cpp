@@ -31,12 +31,9 @@ TDictionary &TDictionary::operator=(TDictionary &&) noexcept = default;
 
 Result<void> TDictionary::LoadFromFile(const QString &fileName)
 {
-    QString path = fileName;
-    if (!Paths::fileExists(path)) {
-        path = Paths::executableFolder() + fileName;
-        if (!Paths::fileExists(path))
-            return Result<void>::failure(QStringLiteral("file not found"), fileName);
-    }
+    const QString path = Paths::fileHereOrBesideProgram(fileName);
+    if (path.isEmpty())
+        return Result<void>::failure(QStringLiteral("file not found"), fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<void>::failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), path);

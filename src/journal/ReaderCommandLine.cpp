@@ -1,39 +1,11 @@
 #include "journal/ReaderCommandLine.h"
 
+#include "platform/ArgumentCursor.h"
 #include "platform/NumberText.h"
 
 namespace chronika {
 
 namespace {
-
-/// Reads arguments one at a time, as the options take them.
-class ArgumentCursor
-{
-public:
-    explicit ArgumentCursor(const QStringList &arguments) : m_arguments(arguments) {}
-
-    bool atEnd() const { return m_next >= m_arguments.size(); }
-    QString take() { return m_arguments[m_next++]; }
-    bool hasNext() const { return !atEnd(); }
-
-    /// The words up to the closing word (not included), joined by single blanks;
-    /// without the closing word, all that is left.
-    QString takeWords(const QString &closingWord)
-    {
-        QString words;
-        while (!atEnd()) {
-            const QString word = take();
-            if (word.toLower() == closingWord)
-                break;
-            words += word + QLatin1Char(' ');
-        }
-        return NumberText::trimmedControl(words).toString();
-    }
-
-private:
-    const QStringList &m_arguments;
-    qsizetype m_next = 0;
-};
 
 QString notANumberText(const QString &option, const QString &value)
 {

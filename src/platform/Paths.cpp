@@ -72,6 +72,15 @@ bool fileExists(const QString &path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+QString fileHereOrBesideProgram(const QString &path)
+{
+    if (fileExists(path))
+        return path;
+    if (!path.isEmpty() && fileExists(executableFolder() + path))
+        return executableFolder() + path;
+    return QString();
+}
+
 bool directoryExists(const QString &path)
 {
     struct stat info;

@@ -30,6 +30,11 @@ bool isPlainFileName(const QString &name);
 bool fileExists(const QString &path);
 bool directoryExists(const QString &path);
 
+/// Where a file named on a command line or in a dialog is read from: the path itself
+/// when it names a file, else the same path under the executable folder when that
+/// names one, else empty.
+QString fileHereOrBesideProgram(const QString &path);
+
 /// The path of `name` in `folder`: the exact name when it exists, else the first
 /// entry whose name matches regardless of letter case, else empty.
 QString findFileNoCase(const QString &folder, const QString &name);

@@ -14,6 +14,8 @@ quint32 fromQColor(const QColor &color);
 inline constexpr quint32 clBlack = 0x000000;
 inline constexpr quint32 clWhite = 0xFFFFFF;
 inline constexpr quint32 clRed = 0x0000FF;
+inline constexpr quint32 clGreen = 0x008000;
+inline constexpr quint32 clOlive = 0x008080;
 inline constexpr quint32 clLime = 0x00FF00;
 inline constexpr quint32 clBlue = 0xFF0000;
 inline constexpr quint32 clYellow = 0x00FFFF;
@@ -28,5 +30,6 @@ inline constexpr quint32 clHighlightText = 0xFF00000E;
 inline constexpr quint32 clGrayText = 0xFF000011;
 inline constexpr quint32 clBtnText = 0xFF000012;
 inline constexpr quint32 clInfoBk = 0xFF000018;
+inline constexpr quint32 clHotLight = 0xFF00001A;
 
 } // namespace WinColor

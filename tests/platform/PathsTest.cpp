@@ -60,6 +60,26 @@ TEST(Paths, FileExists_RegularFilesOnly)
     EXPECT_TRUE(Paths::directoryExists(dir.path()));
 }
 
+TEST(Paths, FileHereOrBesideProgram_PathFirstThenProgramFolder)
+{
+    QTemporaryDir program;
+    QTemporaryDir current;
+    Paths::setExecutableFolder(program.path());
+    writeFile(program.filePath("beside.dcf"), "x");
+    writeFile(current.filePath("here.dcf"), "x");
+    writeFile(program.filePath("both.dcf"), "x");
+    writeFile(current.filePath("both.dcf"), "x");
+
+    EXPECT_EQ(Paths::fileHereOrBesideProgram(current.filePath("here.dcf")), current.filePath("here.dcf"));
+    EXPECT_EQ(Paths::fileHereOrBesideProgram("beside.dcf"), program.filePath("beside.dcf"));
+    QDir::setCurrent(current.path());
+    EXPECT_EQ(Paths::fileHereOrBesideProgram("both.dcf"), "both.dcf") << "the path itself comes first";
+    EXPECT_EQ(Paths::fileHereOrBesideProgram("missing.dcf"), QString());
+    EXPECT_EQ(Paths::fileHereOrBesideProgram(""), QString()) << "the folder itself is no file";
+    QDir::setCurrent(QDir::tempPath());
+    Paths::setExecutableFolder(QString());
+}
+
 TEST(Paths, FindFileNoCase_ExactFirstThenAnyCase)
 {
     QTemporaryDir dir;

@@ -47,7 +47,7 @@ void setInformationColours(QWidget *widget)
 
 } // namespace
 
-TframeFormulaEditor::TframeFormulaEditor(QWidget *parent) : QFrame(parent)
+TframeFormulaEditor::TframeFormulaEditor(QWidget *parent) : TframeData(parent)
 {
     buildForm();
     buildMenu();
@@ -187,6 +187,8 @@ void TframeFormulaEditor::setServices(ConfiguratorRun &run, MessageLog &log, Ope
 
 bool TframeFormulaEditor::Init()
 {
+    ShowAlign = Align::Client;
+    DeferShow = true;
     if (m_engine)
         return true;
     Q_ASSERT_X(m_run && m_dictionary, "TframeFormulaEditor::Init", "services and dictionary are set first");
@@ -213,7 +215,7 @@ void TframeFormulaEditor::ShowData()
     sedtFormula->setReadOnly(FormulaEngine::IsReadOnly(*m_element));
     SetEditMode(m_element->Changed);
     if (m_element->Changed)
-        compileShown();
+        CompileShown();
 }
 
 void TframeFormulaEditor::HideData()
@@ -283,11 +285,11 @@ void TframeFormulaEditor::repaintNode()
         m_editorHost->repaintElement(*m_element);
 }
 
-void TframeFormulaEditor::compileShown()
+bool TframeFormulaEditor::CompileShown()
 {
     scpError->hide();
     if (!m_element || !m_engine)
-        return;
+        return true;
     const bool changed = m_element->Changed;
     const CompileResult result = m_engine->Apply(*m_element, sedtFormula->line());
     setEditorText(sedtFormula, result.text);
@@ -303,12 +305,13 @@ void TframeFormulaEditor::compileShown()
         scpErrorExecute(result.expected);
     }
     repaintNode();
+    return result.ok;
 }
 
 void TframeFormulaEditor::btnApplyFormulaClick()
 {
     scpError->hide();
-    compileShown();
+    CompileShown();
 }
 
 void TframeFormulaEditor::btnRestoreFormulaClick()

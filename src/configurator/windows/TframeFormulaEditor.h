@@ -11,8 +11,7 @@
 
 #include "configurator/FormulaEngine.h"
 #include "configurator/FormulaEmulator.h"
-
-#include <QFrame>
+#include "configurator/windows/TframeData.h"
 
 #include <memory>
 #include <vector>
@@ -34,7 +33,7 @@ class TDictionary;
 class TElement;
 class TMultiGrid;
 
-class TframeFormulaEditor : public QFrame
+class TframeFormulaEditor : public TframeData
 {
     Q_OBJECT
 
@@ -50,11 +49,12 @@ public:
 
     /// Opens the argument database; false when it is missing or cannot be connected
     /// (the program then ends with code 6). A second Init does nothing and succeeds.
-    bool Init();
-    void Deinit();
-    void ShowData();
+    /// The frame fills what the frames above it leave and shows its data last.
+    bool Init() override;
+    void Deinit() override;
+    void ShowData() override;
     /// Closes the item list and the hint boxes.
-    void HideData();
+    void HideData() override;
 
     TElement *CurrentElement() const { return m_element; }
     void SetEditMode(bool edit);
@@ -62,6 +62,9 @@ public:
     /// Compiles a formula that is not shown through the hidden editor (the main
     /// window's checks); true when it is valid.
     bool CompileHidden(TElement &element, bool rebuild = false);
+    /// Compiles the shown formula as Apply does (the main window's check of the
+    /// focused formula); true when it is valid.
+    bool CompileShown();
     /// The formula machinery, open between Init and Deinit.
     FormulaEngine *engine() const { return m_engine.get(); }
 
@@ -112,8 +115,6 @@ private:
     void FillEmulator(TElement *element);
     void showEmulatorPanel();
     void showResult();
-    /// Compiles the shown formula (Apply, and ShowData of a changed formula).
-    void compileShown();
     void setEditorText(FormulaEdit *editor, const QString &text);
     void repaintNode();
 

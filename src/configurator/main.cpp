@@ -1,0 +1,51 @@
+// Tunexa, the device configurator. A user starts it with a device file or none; the
+// designer starts it to edit a node's file or, with -read or -write, to read or write
+// a device without any window, and reads the result from the exit code.
+
+#include "configurator/CommandLine.h"
+#include "configurator/ConfiguratorTexts.h"
+#include "configurator/TProcessCtrl.h"
+#include "configurator/windows/TfrmMain.h"
+#include "platform/ConsoleDialogService.h"
+#include "platform/DialogService.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+#include "platform/ui/ExceptionBoxApplication.h"
+#include "platform/ui/WidgetDialogService.h"
+
+#include <QFileInfo>
+
+int main(int argc, char **argv)
+{
+    tunexa::TProcessCtrl process;
+
+    // The command line decides whether a display is needed at all, so it is read
+    // before the application exists; paths are then taken from the program's file.
+    Paths::setExecutableFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const tunexa::CommandLine commandLine = tunexa::CommandLine::parse(
+        arguments, [](const QString &path) { return !Paths::fileHereOrBesideProgram(path).isEmpty(); });
+    const bool batch = commandLine.mode != tunexa::kInteractiveMode;
+    if (batch)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    ExceptionBoxApplication app(argc, argv);
+    QCoreApplication::setApplicationName(ConfiguratorTexts::kTitle);
+    if (batch)
+        DialogService::install(std::make_unique<ConsoleDialogService>());
+    else
+        DialogService::install(std::make_unique<WidgetDialogService>());
+
+    try {
+        tunexa::TfrmMain frmMain(process);
+        if (frmMain.FormCreate(commandLine))
+            QApplication::exec();
+    } catch (const SystemError &error) {
+        DialogService::instance().showError(error.text());
+    } catch (const std::exception &error) {
+        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+    }
+    return process.ExitCode();
+}

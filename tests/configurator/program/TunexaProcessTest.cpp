@@ -1,0 +1,216 @@
+// Tunexa run as the designer runs it: a separate process with a command line and
+// an exit code, in a program folder of its own, without any display.
+
+#include "../DeviceFileSample.h"
+#include "support/ArgumentDataBaseFixture.h"
+#include "support/DevsimProcess.h"
+
+#include <QDir>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct ProcessRun
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QString errors;
+};
+
+class TunexaProcess : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TUNEXA_PATH), program())) << TUNEXA_PATH;
+        QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ExeOwner);
+        // The default argument database beside the program.
+        ASSERT_TRUE(QFile::copy(m_dataBase.path(), file("ArgDef.mdb")));
+        QDir().mkpath(file("runtime"));
+        QFile::setPermissions(file("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString program() const { return m_folder.filePath("Tunexa"); }
+    QString file(const QString &name) const { return m_folder.filePath(name); }
+
+    /// Runs Tunexa in its folder as the designer does, with no display at all.
+    ProcessRun run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        environment.insert("XDG_RUNTIME_DIR", file("runtime"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_folder.path());
+        process.start(program(), arguments);
+        ProcessRun result;
+        // Generous: a box waiting for an answer would never end at all.
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "Tunexa did not end";
+            return result;
+        }
+        result.crashed = process.exitStatus() != QProcess::NormalExit;
+        result.exitCode = process.exitCode();
+        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    /// The batch read line of the designer for node 3 on bus 2 of controller 1.
+    static QStringList batchLine(const QString &mode, const QString &node, const QString &port = "/dev/null")
+    {
+        return {mode, "-usereturncode", "-argsbase", "ArgDef.mdb", "-open", node, "-node", "3", "-bus", "2",
+                "-ctrlr", "1", "-port", port, "-baudrate", "115200"};
+    }
+
+    /// The sample file without its formula: a file with formulas needs its argument table.
+    void writeNodeFileWithoutFormulas(const QString &name)
+    {
+        writeDeviceFile(file(name), QString(kDeviceFileSample)
+                                        .replace("DataType=0x00F0", "DataType=0x0005")
+                                        .replace("DefaultValue=Истина", "DefaultValue=1"));
+    }
+
+    static void expectNoBox(const ProcessRun &run)
+    {
+        for (const char *box : {"message:", "error:", "dialog"})
+            EXPECT_FALSE(run.errors.contains(QLatin1String(box))) << run.errors.toStdString();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    ArgumentDataBaseFixture m_dataBase;
+};
+
+} // namespace
+
+TEST_F(TunexaProcess, BatchReadOfAMissingFile_EndsWithDataErrorsAndNoDialog)
+{
+    const ProcessRun result = run(batchLine("-read", "tmpprjct/System_1/gone.dcf"));
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 2);
+    expectNoBox(result);
+}
+
+TEST_F(TunexaProcess, BatchWriteOfAMalformedFile_EndsWithDataErrorsAndLeavesTheFile)
+{
+    writeDeviceFile(file("node.dcf"), QString(kDeviceFileSample).replace("ObjectType=0x9", "ObjectType=nine"));
+    QFile before(file("node.dcf"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+
+    const ProcessRun result = run(batchLine("-write", "node.dcf"));
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 2);
+    expectNoBox(result);
+    QFile after(file("node.dcf"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), content);
+}
+
+TEST_F(TunexaProcess, WithoutUseReturnCode_ExitCodeIsZero)
+{
+    QStringList line = batchLine("-write", "gone.dcf");
+    line.removeAll("-usereturncode");
+    const ProcessRun result = run(line);
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST_F(TunexaProcess, BatchWithAnAddressThatIsNoNumber_EndsWithTransferError)
+{
+    writeDeviceFile(file("node.dcf"));
+    QStringList line = batchLine("-write", "node.dcf");
+    line[line.indexOf("-bus") + 1] = "2x";
+    const ProcessRun result = run(line);
+    EXPECT_EQ(result.exitCode, 4);
+    expectNoBox(result);
+}
+
+TEST_F(TunexaProcess, MissingArgumentDatabase_EndsWithDatabaseErrorAndWritesNothing)
+{
+    writeDeviceFile(file("node.dcf"));
+    QFile::remove(file("ArgDef.mdb"));
+    const QDateTime before = QFileInfo(file("node.dcf")).lastModified();
+    QStringList line = batchLine("-read", "node.dcf");
+    line[line.indexOf("-argsbase") + 1] = "tmpprjct/Templates/gone.mdb";
+    const ProcessRun result = run(line);
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 6);
+    expectNoBox(result);
+    EXPECT_EQ(QFileInfo(file("node.dcf")).lastModified(), before);
+}
+
+TEST_F(TunexaProcess, MissingNamedDatabase_FallsBackToArgDefBesideTheProgram)
+{
+    writeNodeFileWithoutFormulas("node.dcf");
+    QStringList line = batchLine("-write", "node.dcf", "/dev/nonexistent-port");
+    line[line.indexOf("-argsbase") + 1] = "gone.mdb";
+    const ProcessRun result = run(line);
+    EXPECT_EQ(result.exitCode, 4) << "the database opened; the port did not";
+}
+
+TEST_F(TunexaProcess, UnknownPort_IsUsedAsGivenAndEndsWithTransferError)
+{
+    // Never another port: a write that cannot reach the named one fails.
+    writeNodeFileWithoutFormulas("node.dcf");
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        const ProcessRun result = run(batchLine(mode, "node.dcf", "/dev/nonexistent-port"));
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 4);
+        expectNoBox(result);
+    }
+}
+
+TEST_F(TunexaProcess, BatchRead_WritesWhatTheDeviceHoldsBackIntoTheFileAndEndsWithSuccess)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start("unknown zeros\n"
+                             "object 01.02.03 2000.00 2A\n"
+                             "object 01.02.03 2003.00 4F4B\n"
+                             "object 01.02.03 2006.00 FFFB\n"))
+        << device.errorText().toStdString();
+    writeNodeFileWithoutFormulas("node.dcf");
+
+    const ProcessRun result = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString() << device.logText().toStdString();
+    expectNoBox(result);
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2000)->FormatValue(saved.FindIndex(0x2000)->ParameterValue), "42");
+    EXPECT_EQ(saved.FindIndex(0x2003)->ParameterValue, "OK");
+    EXPECT_EQ(saved.FindIndex(0x2006)->FormatValue(saved.FindIndex(0x2006)->ParameterValue), "-5");
+}
+
+TEST_F(TunexaProcess, BatchWrite_SendsTheFileToTheAddressGivenAndEndsWithSuccess)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
+    writeNodeFileWithoutFormulas("node.dcf");
+
+    const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QList<DevsimFrame> frames = device.receivedFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    for (const DevsimFrame &frame : frames)
+        EXPECT_TRUE(frame.text.startsWith("02010203")) << "write to controller 1, bus 2, node 3: "
+                                                      << frame.text.toStdString();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                            [](const DevsimFrame &frame) { return frame.text.startsWith("0201020320000001" "0A"); }))
+        << "the delay 10 is written";
+}

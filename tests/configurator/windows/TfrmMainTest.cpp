@@ -1,0 +1,708 @@
+#include "MainWindowFixture.h"
+
+#include "../DeviceFileSample.h"
+#include "configurator/DeviceDocument.h"
+#include "configurator/windows/TframeDefaultData.h"
+#include "configurator/windows/TframeDefaultEditor.h"
+#include "configurator/windows/TframeDictionaryData.h"
+#include "configurator/windows/FormulaEdit.h"
+#include "configurator/windows/TframeFormulaEditor.h"
+#include "configurator/windows/TframeParameterName.h"
+#include "configurator/windows/TfrmTerminal.h"
+#include "controls/TMultiGrid.h"
+#include "controls/TWinSpinEdit.h"
+#include "dictionary/TDataTransfer.h"
+#include "platform/IniDocument.h"
+#include "platform/Paths.h"
+#include "platform/ui/PortMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+
+using namespace tunexa;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Орника-Vivor - Конфигуратор");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Types into the value editor as the user does and presses Enter.
+void typeValue(TfrmMain &window, const QString &text)
+{
+    QLineEdit *edit = window.frameDefaultEditor->edtParameterValue;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+// ---- start-up -------------------------------------------------------------------
+
+TEST_F(MainWindowFixture, StartUp_OpensTheFileAndShowsTheRoot)
+{
+    startWithSample();
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
+    EXPECT_EQ(window->FocusedNode(), window->Document().Tree().root());
+    EXPECT_TRUE(window->frameDictionaryData->isVisible());
+    EXPECT_TRUE(window->frameParameterName->isVisible());
+    EXPECT_FALSE(window->frameDefaultData->isVisible());
+    EXPECT_EQ(window->frameParameterName->lblParameterName->text(), "ИПР левый");
+    EXPECT_EQ(window->frameDictionaryData->lblDicVersion->text(), "3");
+    EXPECT_EQ(window->frameDictionaryData->lblDicCreation->text(), "09:05AM  03-07-2011");
+    EXPECT_EQ(window->frameDictionaryData->memDicComments->toPlainText(), "Первая строка\nВторая строка");
+    EXPECT_EQ(window->CurrentEditor(), nullptr);
+    EXPECT_EQ(messageTexts(), QStringList{"Открытие файла"});
+    EXPECT_TRUE(window->MessagesVisible());
+    EXPECT_FALSE(window->mnuMain_Save->isEnabled()) << "nothing changed yet";
+    EXPECT_FALSE(window->mnuMain_ReadCurrent->isEnabled());
+    EXPECT_TRUE(window->vtvDictionary->isExpanded(nodeOf(0x2001)));
+}
+
+TEST_F(MainWindowFixture, StartUpWithoutFile_AsksAndCancelEndsWithCodeZero)
+{
+    EXPECT_FALSE(start({}));
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests[0].start, Paths::executableFolder());
+    EXPECT_EQ(process.ReturnCode, rcSuccess);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowFixture, StartUpWithoutFile_OpensTheChosenFile)
+{
+    writeDeviceFile(programFile("chosen.dcf"));
+    dialogs->openFiles.push_back(programFile("chosen.dcf"));
+    ASSERT_TRUE(start({"-debug"}));
+    EXPECT_EQ(window->Document().FileName, programFile("chosen.dcf"));
+}
+
+TEST_F(MainWindowFixture, FirstArgument_NamesTheFile)
+{
+    writeDeviceFile(programFile("first.dcf"));
+    ASSERT_TRUE(start({programFile("first.dcf")}));
+    EXPECT_EQ(window->windowTitle(), kTitle + " : first.dcf");
+    EXPECT_TRUE(dialogs->fileRequests.empty());
+}
+
+TEST_F(MainWindowFixture, Caption_FixedByTheCommandLineStaysThroughLoadAndSave)
+{
+    startWithSample({"-caption", "ИПР", "(3)", "/caption", "-rootname", "Узел", "3", "/rootname"});
+    EXPECT_EQ(window->windowTitle(), kTitle + " : ИПР (3)");
+    EXPECT_EQ(window->Document().Tree().data(window->Document().Tree().root()).toString(), "Узел 3");
+    EXPECT_EQ(window->frameParameterName->lblParameterName->text(), "Узел 3");
+    window->Document().SetModified(true);
+    window->mnuMain_SaveClick();
+    EXPECT_EQ(window->windowTitle(), kTitle + " : ИПР (3)");
+}
+
+TEST_F(MainWindowFixture, DialogMode_HidesOpenAndSaveAsAndLogsNoOpening)
+{
+    startWithSample({"-dialog"});
+    EXPECT_FALSE(window->mnuMain_Open->isVisible());
+    EXPECT_FALSE(window->mnuMain_SaveAs->isVisible());
+    EXPECT_FALSE(window->mnuMain_Open->isEnabled());
+    EXPECT_TRUE(window->mnuMain_Save->isVisible());
+    EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(MainWindowFixture, DebugMode_ShowsTheDebugBarTheTerminalAndTheAddress)
+{
+    startWithSample({"-debug", "-bus", "300", "-node", "7", "-ctrlr", "1"});
+    EXPECT_TRUE(window->tlbDebug->isVisible());
+    EXPECT_TRUE(window->mnuMain_Terminal->isVisible());
+    EXPECT_TRUE(window->mnuMain_Terminal->isEnabled());
+    EXPECT_TRUE(window->CheckBox2->isVisible());
+    EXPECT_EQ(window->wseBus->Value(), 44);
+    EXPECT_EQ(window->wseNode->Value(), 7);
+    EXPECT_EQ(window->wseCtrlr->Value(), 1);
+
+    window->wseNode->SetValue(9);
+    EXPECT_EQ(window->Transfer()->Node, 9);
+    EXPECT_EQ(window->Transfer()->Bus, 44);
+}
+
+TEST_F(MainWindowFixture, WithoutDebug_TerminalAndDebugBarAreHidden)
+{
+    startWithSample();
+    EXPECT_FALSE(window->tlbDebug->isVisible());
+    EXPECT_FALSE(window->mnuMain_Terminal->isVisible());
+    EXPECT_FALSE(window->CheckBox2->isVisible());
+}
+
+TEST_F(MainWindowFixture, Terminal_ToggledByItsCommandKeepsTheCheckInStep)
+{
+    startWithSample({"-debug"});
+    window->mnuMain_Terminal->trigger();
+    EXPECT_TRUE(window->Terminal()->isVisible());
+    EXPECT_TRUE(window->mnuMain_Terminal->isChecked());
+    window->Terminal()->close();
+    EXPECT_FALSE(window->mnuMain_Terminal->isChecked());
+    window->mnuMain_Terminal->trigger();
+    window->mnuMain_Terminal->trigger();
+    EXPECT_FALSE(window->Terminal()->isVisible());
+}
+
+TEST_F(MainWindowFixture, Ports_UnknownPortIsIgnoredInteractivelyButKeptInBatch)
+{
+    qputenv("SERIAL_EXTRA_PORTS", "/dev/pts/93");
+    startWithSample({"-port", "/dev/none", "-baudrate", "0"});
+    EXPECT_NE(window->Ports->portName(), "/dev/none");
+    EXPECT_EQ(window->Ports->baudRate(), 115200);
+    window.reset();
+
+    window = std::make_unique<TfrmMain>(process);
+    ASSERT_TRUE(start({"-read", "-open", programFile("sample.dcf"), "-port", "/dev/none", "-baudrate", "9600"}));
+    window->tmrStartUp.stop();
+    EXPECT_EQ(window->Ports->portName(), "/dev/none") << "a batch run never falls back to another port";
+    EXPECT_EQ(window->Ports->baudRate(), 9600);
+    EXPECT_FALSE(window->isVisible());
+    qunsetenv("SERIAL_EXTRA_PORTS");
+}
+
+TEST_F(MainWindowFixture, HidePort_HidesTheConnectionMenuAndButtons)
+{
+    startWithSample({"-hideport"});
+    EXPECT_FALSE(window->mnuMain_Connection->menuAction()->isVisible());
+    EXPECT_FALSE(window->tlbComPort->isVisible());
+    EXPECT_FALSE(window->tlbComPort->isEnabled());
+}
+
+// ---- frames ---------------------------------------------------------------------
+
+TEST_F(MainWindowFixture, PlainObject_NameOnTopThenValueThenProperties)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    QApplication::processEvents();
+
+    EXPECT_EQ(window->frameParameterName->lblParameterName->text(), "Задержка");
+    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    EXPECT_EQ(window->CurrentEditor(), window->frameDefaultEditor->edtParameterValue);
+    EXPECT_FALSE(window->frameDictionaryData->isVisible());
+    EXPECT_LT(window->frameParameterName->y(), window->frameDefaultEditor->y());
+    EXPECT_LT(window->frameDefaultEditor->y(), window->frameDefaultData->y());
+    EXPECT_TRUE(window->mnuMain_ReadCurrent->isEnabled() == (window->mnuMain_ReadVisible->isEnabled()))
+        << "the selected-object commands follow the operations";
+
+    TframeDefaultData &properties = *window->frameDefaultData;
+    EXPECT_EQ(properties.lblParameterType->text(), "Переменная\nЦелое без знака (8 бит)");
+    EXPECT_EQ(properties.gbxLimits->title(), " Диапазон допустимых значений ");
+    EXPECT_EQ(properties.lblLimits->text(), "0 - 255");
+    EXPECT_EQ(properties.lblDefaultValue->text(), "10");
+    EXPECT_TRUE(properties.btnDefaultValue->isEnabled());
+    EXPECT_TRUE(properties.lblAccessTypeRead->isEnabled());
+    EXPECT_TRUE(properties.lblAccessTypeWrite->isEnabled());
+    EXPECT_TRUE(properties.pnlDenotation->isVisible());
+    EXPECT_EQ(properties.memDenotation->toPlainText(), "Задержка срабатывания, с");
+    EXPECT_FALSE(properties.pnlSubNumber->isVisible());
+}
+
+TEST_F(MainWindowFixture, ArrayObject_ShowsItsElementCountAndNoEditor)
+{
+    startWithSample();
+    focus(nodeOf(0x2001));
+    EXPECT_EQ(window->CurrentEditor(), nullptr);
+    EXPECT_FALSE(window->frameDefaultEditor->isVisible());
+    EXPECT_TRUE(window->frameDefaultData->pnlSubNumber->isVisible());
+    EXPECT_EQ(window->frameDefaultData->lblSubNumber->text(), "5");
+}
+
+TEST_F(MainWindowFixture, StringThenInteger_LimitsTitleFollowsTheObject)
+{
+    startWithSample();
+    focus(nodeOf(0x2003));
+    TframeDefaultData &properties = *window->frameDefaultData;
+    EXPECT_EQ(properties.gbxLimits->title(), " Максимальная длинна ");
+    EXPECT_EQ(properties.lblLimits->text(), "16");
+    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
+    EXPECT_TRUE(edit->isReadOnly()) << "const";
+    EXPECT_EQ(edit->maxLength(), 16);
+    EXPECT_TRUE(properties.lblAccessTypeRead->isEnabled());
+    EXPECT_FALSE(properties.lblAccessTypeWrite->isEnabled());
+    EXPECT_FALSE(window->mnuMain_WriteCurrent->isEnabled());
+
+    focus(nodeOf(0x2000));
+    EXPECT_EQ(properties.gbxLimits->title(), " Диапазон допустимых значений ");
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_EQ(edit->maxLength(), 32767);
+}
+
+TEST_F(MainWindowFixture, WriteOnlyObject_OnlyTheWriteMarkIsEnabled)
+{
+    startWithSample();
+    focus(nodeOf(0x2006));
+    TframeDefaultData &properties = *window->frameDefaultData;
+    EXPECT_FALSE(properties.lblAccessTypeRead->isEnabled());
+    EXPECT_TRUE(properties.lblAccessTypeWrite->isEnabled());
+}
+
+TEST_F(MainWindowFixture, FormulaWithADefault_ShowsOnlyItsTokenLimitAcrossTheRow)
+{
+    startWithSample();
+    window->resize(1100, 700);
+    TDictionary &dictionary = *window->Document().Dictionary();
+    dictionary.FindIndex(0x2005)->DefaultValue.clear();
+    dictionary.FindIndex(0x2005)->LowLimit = "0";
+    focus(nodeOf(0x2005));
+    TframeDefaultData &properties = *window->frameDefaultData;
+    EXPECT_FALSE(properties.pnlLimitsDef->isVisible()) << "no default: no limits for a formula";
+
+    focus(window->Document().Tree().root());
+    dictionary.FindIndex(0x2003)->DefaultValue.clear();
+    focus(nodeOf(0x2003));
+    QApplication::processEvents();
+    EXPECT_TRUE(properties.gbxLimits->isVisible());
+    EXPECT_FALSE(properties.gbxDefaultValue->isVisible());
+    EXPECT_EQ(properties.gbxLimits->width(), properties.pnlLimitsDef->width() - 16) << "one box spans the row";
+}
+
+TEST_F(MainWindowFixture, LimitsAndDefault_ShareTheRowExactly)
+{
+    startWithSample();
+    window->resize(1100, 700);
+    focus(nodeOf(0x2000));
+    QApplication::processEvents();
+    TframeDefaultData &properties = *window->frameDefaultData;
+    const QRect limits = properties.gbxLimits->geometry();
+    const QRect defaults = properties.gbxDefaultValue->geometry();
+    EXPECT_EQ(limits.width(), defaults.width());
+    EXPECT_EQ(defaults.x() + defaults.width() - limits.x(), properties.pnlLimitsDef->width() - 16);
+}
+
+TEST_F(MainWindowFixture, SubIndex_ShowsItsOwnNameAndValue)
+{
+    startWithSample();
+    focus(subNodeOf(0x2001, 1));
+    EXPECT_EQ(window->frameParameterName->lblParameterName->text(), "Порог 1");
+    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "100");
+    EXPECT_FALSE(window->frameDefaultData->pnlSubNumber->isVisible());
+}
+
+TEST_F(MainWindowFixture, FocusNeverMovesToNone)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    window->vtvDictionary->setCurrentIndex(QModelIndex());
+    EXPECT_EQ(window->FocusedNode(), nodeOf(0x2000));
+}
+
+TEST_F(MainWindowFixture, Root_CannotBeCollapsed)
+{
+    startWithSample();
+    const QModelIndex root = window->Document().Tree().root();
+    window->vtvDictionary->collapse(root);
+    EXPECT_TRUE(window->vtvDictionary->isExpanded(root));
+    window->mnuMain_Collapse->trigger();
+    EXPECT_TRUE(window->vtvDictionary->isExpanded(root));
+    EXPECT_FALSE(window->vtvDictionary->isExpanded(nodeOf(0x2001)));
+    window->mnuMain_Expand->trigger();
+    EXPECT_TRUE(window->vtvDictionary->isExpanded(nodeOf(0x2001)));
+}
+
+TEST_F(MainWindowFixture, FormulaObject_NameThenPropertiesThenTheFormulaEditor)
+{
+    startWithSample();
+    focus(nodeOf(0x2005));
+    QApplication::processEvents();
+    EXPECT_TRUE(window->frameFormulaEditor->isVisible());
+    EXPECT_FALSE(window->frameDefaultEditor->isVisible());
+    EXPECT_EQ(window->CurrentEditor(), window->frameFormulaEditor->sedtFormula);
+    EXPECT_LT(window->frameParameterName->y(), window->frameDefaultData->y());
+    EXPECT_LT(window->frameDefaultData->y(), window->frameFormulaEditor->y());
+    EXPECT_EQ(window->frameFormulaEditor->sedtFormula->toPlainText(), "Истина");
+    EXPECT_EQ(window->frameDefaultData->gbxLimits->title(), " Максимум лексем ");
+    EXPECT_TRUE(window->mnuMain_WriteCurrent->isEnabled());
+
+    focus(nodeOf(0x2000));
+    EXPECT_FALSE(window->frameFormulaEditor->isVisible());
+}
+
+TEST_F(MainWindowFixture, WrongFormula_IsMarkedByTheCheck)
+{
+    writeDeviceFile(programFile("sample.dcf"),
+                    QString(kDeviceFileSample).replace("DefaultValue=Истина", "DefaultValue=Истина и и"));
+    ASSERT_TRUE(start({"-open", programFile("sample.dcf")}));
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2005))->State, NodeState::Invalid);
+    EXPECT_TRUE(messageTexts().contains("Синтаксическая ошибка в формуле")) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Valid);
+}
+
+TEST_F(MainWindowFixture, MissingArgumentDataBase_EndsTheStartWithCode6)
+{
+    QFile::remove(programFile("ArgDef.mdb"));
+    writeDeviceFile(programFile("sample.dcf"));
+    EXPECT_FALSE(start({"-open", programFile("sample.dcf")}));
+    EXPECT_EQ(process.ReturnCode, rcDatabaseError);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs->shown.empty()) << "a missing file shows no box";
+    EXPECT_EQ(window->Operations(), nullptr);
+}
+
+TEST_F(MainWindowFixture, ArgumentDataBaseFromTheCommandLine_IsUsed)
+{
+    QFile::rename(programFile("ArgDef.mdb"), programFile("other.mdb"));
+    writeDeviceFile(programFile("sample.dcf"));
+    ASSERT_TRUE(start({"-argsbase", "other.mdb", "-open", programFile("sample.dcf")}));
+    EXPECT_NE(window->Operations(), nullptr);
+}
+
+// ---- editing and checking -------------------------------------------------------
+
+TEST_F(MainWindowFixture, EnterWithAWrongValue_MarksLogsAndMovesOn)
+{
+    startWithSample();
+    window->Document().Messages().Clear();
+    focus(nodeOf(0x2000));
+    typeValue(*window, "300");
+
+    EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "300");
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Invalid);
+    EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
+    EXPECT_EQ(window->Document().Messages().MessageAt(0)->ObjectText, "Задержка:вход 1");
+    EXPECT_TRUE(window->MessagesVisible());
+    EXPECT_TRUE(window->Document().Modified());
+    EXPECT_TRUE(window->mnuMain_Save->isEnabled());
+    EXPECT_EQ(window->FocusedNode(), nodeOf(0x2001)) << "Enter moves to the next node";
+}
+
+TEST_F(MainWindowFixture, EnterOnTheLastNode_KeepsIt)
+{
+    startWithSample();
+    focus(nodeOf(0x2006));
+    typeValue(*window, "-5");
+    EXPECT_EQ(window->FocusedNode(), nodeOf(0x2006));
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2006))->State, NodeState::Valid);
+}
+
+TEST_F(MainWindowFixture, EscapeInTheValueEditor_UndoesTheLastChange)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "10");
+}
+
+TEST_F(MainWindowFixture, FillingTheFrames_MarksNothingModified)
+{
+    startWithSample();
+    for (const QModelIndex &node : window->Document().Tree().depthFirstNodes())
+        focus(node);
+    focus(window->Document().Tree().root());
+    EXPECT_FALSE(window->Document().Modified());
+    EXPECT_FALSE(window->Document().EditPending);
+}
+
+TEST_F(MainWindowFixture, RestoreDefault_PutsTheDefaultBack)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
+    edit->setText("25");
+    window->frameDefaultData->btnDefaultValue->click();
+    EXPECT_EQ(edit->text(), "10");
+    EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "10");
+    EXPECT_TRUE(window->Document().Modified());
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Valid);
+}
+
+TEST_F(MainWindowFixture, RestoreDefault_DoesNothingForAConstObject)
+{
+    startWithSample();
+    focus(nodeOf(0x2003));
+    window->frameDefaultData->btnDefaultValue->click();
+    EXPECT_FALSE(window->Document().Modified());
+}
+
+TEST_F(MainWindowFixture, LeavingTheFrames_ChecksTheEditBeforeTheTreeMoves)
+{
+    startWithSample();
+    window->Document().Messages().Clear();
+    focus(nodeOf(0x2000));
+    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
+    QApplication::setActiveWindow(window.get());
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, "99");
+    window->vtvDictionary->setFocus();
+    focus(nodeOf(0x2006));
+    EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "1099");
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Invalid);
+    EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
+}
+
+TEST_F(MainWindowFixture, CheckAll_ConfirmsACleanFile)
+{
+    startWithSample();
+    window->mnuMain_Check->trigger();
+    EXPECT_EQ(messageTexts().last(), "Проверка завершена. Ошибок нет");
+    EXPECT_EQ(window->Document().Messages().MessageAt(messageTexts().size() - 1)->ObjectText, "-");
+}
+
+TEST_F(MainWindowFixture, TreeText_BecomesTheUserText)
+{
+    startWithSample();
+    window->Document().Tree().setData(nodeOf(0x2000), "вход 5");
+    EXPECT_TRUE(window->Document().Modified());
+    EXPECT_EQ(window->Document().Tree().data(nodeOf(0x2000)).toString(), "Задержка:вход 5");
+}
+
+TEST_F(MainWindowFixture, Comments_EditedAndSaved)
+{
+    startWithSample();
+    QPlainTextEdit *memo = window->frameDictionaryData->memDicComments;
+    memo->setPlainText("Строка A\nСтрока B\nСтрока C");
+    EXPECT_TRUE(window->Document().Modified());
+    window->mnuMain_SaveClick();
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(programFile("sample.dcf")));
+    EXPECT_EQ(saved.Comments, (QStringList{"Строка A", "Строка B", "Строка C"}));
+}
+
+// ---- files ----------------------------------------------------------------------
+
+TEST_F(MainWindowFixture, SaveWithAWrongValue_RefusesAndKeepsTheFile)
+{
+    startWithSample();
+    const QByteArray before = fileBytes(programFile("sample.dcf"));
+    focus(nodeOf(0x2000));
+    typeValue(*window, "300");
+    window->mnuMain_Save->trigger();
+
+    EXPECT_EQ(fileBytes(programFile("sample.dcf")), before);
+    EXPECT_EQ(process.ReturnCode, rcDataErrors);
+    ASSERT_FALSE(dialogs->shown.empty());
+    EXPECT_EQ(dialogs->shown.back().text, "Данные содержат ошибки");
+    EXPECT_TRUE(window->Document().Modified());
+}
+
+TEST_F(MainWindowFixture, Save_WritesTheValueAndLogs)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    typeValue(*window, "42");
+    window->mnuMain_Save->trigger();
+    EXPECT_FALSE(window->Document().Modified());
+    EXPECT_FALSE(window->mnuMain_Save->isEnabled());
+    EXPECT_EQ(messageTexts().last(), "Сохранение файла");
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(programFile("sample.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2000)->ParameterValue, "42");
+}
+
+TEST_F(MainWindowFixture, OpenWhileModified_CancelKeepsTheFileOpenAndModified)
+{
+    startWithSample();
+    window->Document().SetModified(true);
+    dialogs->answers.push_back(DialogService::Answer::Cancel);
+    window->mnuMain_Open->trigger();
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, "Сохранить изменения?");
+    EXPECT_EQ(dialogs->shown[0].caption, kTitle + " : sample.dcf");
+    EXPECT_TRUE(dialogs->fileRequests.empty()) << "no open dialog";
+    EXPECT_TRUE(window->Document().Modified());
+    EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
+}
+
+TEST_F(MainWindowFixture, OpenWhileModified_NoOpensAnotherFileAndOldMessagesLoseTheirNodes)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    typeValue(*window, "300");
+    writeDeviceFile(programFile("other.dcf"));
+    dialogs->answers.push_back(DialogService::Answer::No);
+    dialogs->openFiles.push_back(programFile("other.dcf"));
+    window->mnuMain_Open->trigger();
+    EXPECT_EQ(window->Document().FileName, programFile("other.dcf"));
+    EXPECT_EQ(window->windowTitle(), kTitle + " : other.dcf");
+
+    // The wrong-value message names a node of the old tree: a double click does nothing.
+    window->mgdMsgs->SelectCell(2, 1);
+    window->mgdMsgsDblClick();
+    EXPECT_EQ(window->FocusedNode(), window->Document().Tree().root());
+}
+
+TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
+{
+    startWithSample();
+    writeDeviceFile(programFile("broken.dcf"), QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"));
+    dialogs->openFiles.push_back(programFile("broken.dcf"));
+    window->mnuMain_Open->trigger();
+    ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
+    EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
+    EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
+    focus(nodeOf(0x2000));
+    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+}
+
+TEST_F(MainWindowFixture, MessageDoubleClick_FocusesTheMessagesNode)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    typeValue(*window, "300");
+    const int row = window->mgdMsgs->RowCount() - 1;
+    window->mgdMsgs->SelectCell(2, row);
+    window->mgdMsgsDblClick();
+    EXPECT_EQ(window->FocusedNode(), nodeOf(0x2000));
+
+    window->mgdMsgs->SelectCell(2, 1);
+    focus(nodeOf(0x2006));
+    window->mgdMsgsDblClick();
+    EXPECT_EQ(window->FocusedNode(), nodeOf(0x2006)) << "\"Открытие файла\" names no node";
+}
+
+TEST_F(MainWindowFixture, MessageGrid_RefusesTheHeaderAndEmptyCells)
+{
+    startWithSample();
+    window->Document().Messages().Clear();
+    EXPECT_FALSE(window->mgdMsgs->SelectCell(2, 1)) << "the empty row";
+    EXPECT_FALSE(window->mgdMsgs->SelectCell(2, 0)) << "the header";
+}
+
+TEST_F(MainWindowFixture, CopyAll_PutsTheLogOnTheClipboard)
+{
+    startWithSample();
+    window->Copy1Click();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(",Тип,Сообщение,Объект, - ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(",Информация,Открытие файла," + programFile("sample.dcf") + ", - "));
+}
+
+TEST_F(MainWindowFixture, MessagePane_ToggledClosedAndCleared)
+{
+    startWithSample();
+    EXPECT_TRUE(window->MessagesVisible());
+    window->mnuMain_Msgs->trigger();
+    EXPECT_FALSE(window->MessagesVisible());
+    EXPECT_FALSE(window->mnuMain_Msgs->isChecked());
+    window->mnuMain_Msgs->trigger();
+    window->btnMsgsClose->click();
+    EXPECT_FALSE(window->MessagesVisible());
+    window->btnMsgsClear->click();
+    EXPECT_EQ(window->Document().Messages().Count(), 0);
+}
+
+TEST_F(MainWindowFixture, CloseWhileModified_CancelKeepsTheWindowNoCloses)
+{
+    startWithSample();
+    window->Document().SetModified(true);
+    dialogs->answers.push_back(DialogService::Answer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    dialogs->answers.push_back(DialogService::Answer::No);
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowFixture, CloseWithAFailedSave_KeepsTheWindow)
+{
+    startWithSample();
+    focus(nodeOf(0x2000));
+    typeValue(*window, "300");
+    dialogs->answers.push_back(DialogService::Answer::Yes);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+}
+
+// ---- the shipped templates ------------------------------------------------------
+
+TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
+{
+    // Each template with the argument database the catalogue names for it.
+    const QString templates = unpackTemplates();
+    const IniDocument catalogue = IniDocument::fromFile(templates + "templates.ini");
+    int opened = 0;
+    for (const QString &section : catalogue.sectionNames()) {
+        const QString file = catalogue.readString(section, "Template");
+        if (file.isEmpty())
+            continue;
+        SCOPED_TRACE(file.toStdString());
+        window = std::make_unique<TfrmMain>(process);
+        ASSERT_TRUE(start({"-argsbase", templates + catalogue.readString(section, "ArgsBase"), "-open",
+                           templates + file}));
+        ++opened;
+        ASSERT_EQ(window->Document().FileName, templates + file);
+        ASSERT_FALSE(window->Document().Tree().depthFirstNodes().isEmpty());
+        window->Document().Messages().Clear();
+        window->mnuMain_Check->trigger();
+        EXPECT_EQ(messageTexts(), QStringList{"Проверка завершена. Ошибок нет"});
+        for (const QModelIndex &node : window->Document().Tree().depthFirstNodes()) {
+            focus(node);
+            const TElement *element = window->FocusedElement();
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(window->frameParameterName->lblParameterName->text(), element->ParameterName);
+            EXPECT_TRUE(window->frameDefaultData->isVisible());
+            EXPECT_FALSE(window->frameDefaultData->lblParameterType->text().isEmpty())
+                << element->ParameterName.toStdString();
+            if (window->CurrentEditor() == window->frameDefaultEditor->edtParameterValue) {
+                EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(),
+                          element->FormatValue(element->ParameterValue));
+            }
+        }
+        EXPECT_FALSE(window->Document().Modified()) << "looking changes nothing";
+        window->Document().SetModified(false);
+    }
+    EXPECT_GE(opened, 5);
+}
+
+// ---- pictures for looking at --------------------------------------------------------
+
+TEST_F(MainWindowFixture, EveryFrame_RendersAtTheFormsSize)
+{
+    // SCREENSHOT_DIR=<folder> keeps the pictures for a look by eye.
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    startWithSample({"-debug"});
+    window->resize(1126, 733);
+    const struct
+    {
+        const char *name;
+        QModelIndex node;
+    } views[] = {
+        {"root", window->Document().Tree().root()},
+        {"variable", nodeOf(0x2000)},
+        {"array", nodeOf(0x2001)},
+        {"string", nodeOf(0x2003)},
+        {"record-sub-index", subNodeOf(0x2004, 1)},
+        {"formula", nodeOf(0x2005)},
+    };
+    for (const auto &view : views) {
+        focus(view.node);
+        QApplication::processEvents();
+        const QPixmap picture = window->grab();
+        EXPECT_EQ(window->scrMain->widget()->height(), window->scrMain->viewport()->height())
+            << view.name << ": the frames fit without scrolling";
+        EXPECT_EQ(picture.size(), QSize(1126, 733)) << view.name;
+        if (!folder.isEmpty())
+            picture.save(folder + QStringLiteral("/tunexa-") + QLatin1String(view.name) + QStringLiteral(".png"));
+    }
+    window->Terminal()->show();
+    window->Terminal()->appendLine("<- TX\t 0101020320000001A7");
+    window->Terminal()->appendLine("-> RX\t 0101020320000001 0A 6E");
+    const QPixmap terminal = window->Terminal()->grab();
+    EXPECT_EQ(terminal.size(), QSize(446, 341));
+    if (!folder.isEmpty())
+        terminal.save(folder + QStringLiteral("/tunexa-terminal.png"));
+}
