@@ -45,13 +45,14 @@ TfrmProgress::TfrmProgress(QWidget *mainWindow, TProcessCtrl &process)
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(11, 11, 11, 11);
-    layout->setSpacing(8);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
     layout->addWidget(pnlImage);
     layout->addWidget(prbProgress);
     layout->addWidget(lblPercent);
     layout->addStretch();
     layout->addWidget(btnCancel);
+    // The form's client size; a larger font widens it rather than clipping Cancel.
     setFixedSize(QSize(352, 46).expandedTo(sizeHint()));
 
     connect(btnCancel, &QPushButton::clicked, this, &TfrmProgress::btnCancelClick);

@@ -8,6 +8,7 @@
 #include "configurator/windows/FormulaEdit.h"
 #include "configurator/windows/TframeFormulaEditor.h"
 #include "configurator/windows/TframeParameterName.h"
+#include "configurator/windows/TfrmProgress.h"
 #include "configurator/windows/TfrmTerminal.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
@@ -633,7 +634,9 @@ TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
 {
     // Each template with the argument database the catalogue names for it.
     const QString templates = unpackTemplates();
-    const IniDocument catalogue = IniDocument::fromFile(templates + "templates.ini");
+    const Result<IniDocument> read = IniDocument::fromFile(templates + "templates.ini");
+    ASSERT_TRUE(read) << read.errorText().toStdString();
+    const IniDocument &catalogue = read.value();
     int opened = 0;
     for (const QString &section : catalogue.sectionNames()) {
         const QString file = catalogue.readString(section, "Template");
@@ -705,4 +708,18 @@ TEST_F(MainWindowFixture, EveryFrame_RendersAtTheFormsSize)
     EXPECT_EQ(terminal.size(), QSize(446, 341));
     if (!folder.isEmpty())
         terminal.save(folder + QStringLiteral("/tunexa-terminal.png"));
+
+    TfrmProgress &progress = *window->Progress();
+    bool cancel = false;
+    progress.setCancelFlag(&cancel);
+    progress.setOperation(DeviceOperation::WriteAll);
+    progress.setStage(OperationStage::Transfer);
+    progress.begin(stageCaption(DeviceOperation::WriteAll, OperationStage::Transfer), 3);
+    progress.step();
+    const QPixmap progressPicture = progress.grab();
+    EXPECT_EQ(progressPicture.size(), QSize(352, 46));
+    if (!folder.isEmpty())
+        progressPicture.save(folder + QStringLiteral("/tunexa-progress.png"));
+    progress.end();
+    progress.setCancelFlag(nullptr);
 }
