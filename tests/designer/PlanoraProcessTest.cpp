@@ -16,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,7 +49,6 @@ struct Companion
     const char *program;
 
     QString builtPath() const { return QStringLiteral(BUILT_PROGRAM_DIR "/") + QLatin1String(program); }
-    bool built() const { return QFile::exists(builtPath()); }
 };
 const Companion kCompanions[] = {{"QV.exe", "Tunexa"}, {"QX.exe", "Chronika"}};
 
@@ -121,21 +118,14 @@ protected:
         EXPECT_EQ(designer->exitStatus(), QProcess::NormalExit);
         return designer->exitCode();
     }
-    /// The boxes shown so far: kind and text of each. A companion program that the
-    /// build has not made cannot be written out; that report is left out.
+    /// The boxes shown so far: kind and text of each.
     QStringList boxes() const
     {
         QStringList shown;
         const QStringList lines = QString::fromUtf8(readFile(logFile())).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             const QStringList fields = DialogLog::parseLine(line);
-            const bool unbuiltCompanion = std::any_of(std::begin(kCompanions), std::end(kCompanions), [&](const Companion &companion) {
-                return !companion.built()
-                       && fields.value(2).startsWith(QStringLiteral("Невозможно записать программу"))
-                       && fields.value(2).contains(u'/' + QLatin1String(companion.fileName) + u':');
-            });
-            if (!unbuiltCompanion)
-                shown << fields.value(0) + QStringLiteral(": ") + fields.value(2);
+            shown << fields.value(0) + QStringLiteral(": ") + fields.value(2);
         }
         return shown;
     }
@@ -206,18 +196,14 @@ TEST_F(PlanoraProcessTest, AfterTheFirstWasKilled_ANewStartOffersRecovery)
 
 TEST_F(PlanoraProcessTest, CompanionPrograms_AreTheBuiltOnesExecutableAndGoneAfterTheEnd)
 {
-    std::vector<Companion> built;
-    std::copy_if(std::begin(kCompanions), std::end(kCompanions), std::back_inserter(built),
-                 [](const Companion &companion) { return companion.built(); });
-    if (built.empty())
-        GTEST_SKIP() << "neither the configurator nor the journal reader is built";
-
     QProcess *designer = startAndWaitUntilUp(currentDirectory());
-    for (const Companion &companion : built) {
+    for (const Companion &companion : kCompanions) {
         SCOPED_TRACE(companion.fileName);
         const QString written = bin() + QLatin1String(companion.fileName);
         ASSERT_TRUE(waitFor([&] { return QFile::exists(written); }));
-        EXPECT_TRUE(readFile(written) == readFile(companion.builtPath())) << "byte for byte the built program";
+        const QByteArray built = readFile(companion.builtPath());
+        ASSERT_FALSE(built.isEmpty()) << "the build made " << companion.program;
+        EXPECT_TRUE(readFile(written) == built) << "byte for byte the built program";
         struct stat status = {};
         ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0755u);
