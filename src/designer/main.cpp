@@ -2,6 +2,7 @@
 
 #include "designer/DialogLog.h"
 #include "designer/EmbeddedPrograms.h"
+#include "designer/sound/QtSoundPlayer.h"
 #include "designer/windows/DesignerRun.h"
 #include "platform/ui/ExceptionBoxApplication.h"
 #include "platform/ui/WidgetDialogService.h"
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     else
         DialogService::install(std::make_unique<DialogLog>(dialogLog));
 
+    QtSoundPlayer soundPlayer;
     return planora::runDesigner({{QStringLiteral("QV.exe"), EmbeddedPrograms::tunexa()},
-                                 {QStringLiteral("QX.exe"), EmbeddedPrograms::chronika()}});
+                                 {QStringLiteral("QX.exe"), EmbeddedPrograms::chronika()}},
+                                soundPlayer);
 }

@@ -55,8 +55,8 @@ const char *const kHead[] = {
     "",
     "\t\t.footer {margin: 25px 10px; 5px; color: #404040;}",
     "\t\t.footer .address {float: left; width:33%; position: relative;}",
-    "\t\t.footer .company {float: left; margin-top: 0px; padding-top: 0.4em; text-align: center; width:34%; "
-    "position: relative;}",
+    ("\t\t.footer .company {float: left; margin-top: 0px; padding-top: 0.4em; text-align: center; width:34%; "
+     "position: relative;}"),
     "\t\t.footer .contacts a {color: #404040; float: left; text-align: right; width:33%; position: relative;}",
     "",
     "\t\t.indicator {width: 10px;}",
@@ -70,8 +70,8 @@ const char *const kTableHead[] = {
     "\t<div>",
     "\t\t<table>",
     "\t\t\t<thead>",
-    "\t\t\t\t<tr><th class=\"indicator\"></th><th>Время</th><th>Дата</th><th class=\"event\">Событие</th>"
-    "<th class=\"object\">Объект</th></tr>",
+    ("\t\t\t\t<tr><th class=\"indicator\"></th><th>Время</th><th>Дата</th><th class=\"event\">Событие</th>"
+     "<th class=\"object\">Объект</th></tr>"),
     "\t\t\t</thead>",
     "\t\t\t<tbody>",
 };

@@ -19,6 +19,11 @@ TEventMessage::TEventMessage(const QString &key, const QString &caption, quint32
 {
 }
 
+QString TEventMessage::SoundPath() const
+{
+    return HasSound() ? soundsFolder() + SoundFile : QString();
+}
+
 bool TEventMessage::SetSoundFile(const QString &path)
 {
     // Copy first, then switch the name, then delete the old sound: a failed copy

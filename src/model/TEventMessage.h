@@ -14,6 +14,9 @@ public:
     TEventMessage(const QString &key, const QString &caption, quint32 fontColour, quint32 backColour);
 
     bool HasSound() const { return !SoundFile.isEmpty(); }
+    /// Where the sound file lies: the project's Sounds folder and SoundFile; empty
+    /// without a sound.
+    QString SoundPath() const;
 
     /// Takes a copy of the chosen sound file. The copy is made first, under a new
     /// time-stamp name with the chosen file's extension; only then is the old sound

@@ -1,9 +1,12 @@
 #include "designer/windows/ButtonImages.h"
 
 #include "designer/windows/DesignerPictures.h"
+#include "platform/ui/PortMenus.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QStyle>
+#include <QToolButton>
 
 #include <array>
 
@@ -42,15 +45,31 @@ constexpr std::array kPictures = {
 QIcon icon(int imageIndex)
 {
     for (const Picture &picture : kPictures) {
-        if (picture.imageIndex != imageIndex)
-            continue;
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(picture.themeName));
-        if (!themed.isNull())
-            return themed;
-        return picture.fallback == QStyle::SP_CustomBase ? DesignerPictures::keyIcon()
-                                                         : QApplication::style()->standardIcon(picture.fallback);
+        if (picture.imageIndex == imageIndex)
+            return themed(picture.themeName, picture.fallback);
     }
     return {};
+}
+
+QIcon themed(const char *themeName, QStyle::StandardPixmap fallback)
+{
+    const QIcon fromTheme = QIcon::fromTheme(QString::fromLatin1(themeName));
+    if (!fromTheme.isNull())
+        return fromTheme;
+    return fallback == QStyle::SP_CustomBase ? DesignerPictures::keyIcon()
+                                             : QApplication::style()->standardIcon(fallback);
+}
+
+void addPortButtons(PortMenus &menus, QBoxLayout *layout)
+{
+    menus.portButton()->setIcon(icon(12));
+    menus.baudButton()->setIcon(icon(50));
+    for (QToolButton *button : {menus.portButton(), menus.baudButton()}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setMinimumSize(71, 30);
+        layout->addWidget(button);
+    }
 }
 
 } // namespace ButtonImages

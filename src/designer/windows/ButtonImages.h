@@ -4,10 +4,20 @@
 // has the picture, else the widget style's own.
 
 #include <QIcon>
+#include <QStyle>
+
+class PortMenus;
+class QBoxLayout;
 
 namespace ButtonImages {
 
 /// The picture of that image index; an empty icon for an index without one.
 QIcon icon(int imageIndex);
+/// The desktop theme's picture of that name, else the widget style's fallback
+/// (SP_CustomBase: the designer's own key picture).
+QIcon themed(const char *themeName, QStyle::StandardPixmap fallback);
+/// The port and rate buttons of a child window's tool bar, with their pictures,
+/// added at the end of the layout.
+void addPortButtons(PortMenus &menus, QBoxLayout *layout);
 
 } // namespace ButtonImages

@@ -6,7 +6,11 @@
 #include "designer/TerminationRequests.h"
 #include "designer/windows/StructureDialogs.h"
 #include "designer/windows/TfrmComponentsBox.h"
+#include "designer/windows/TfrmEventMessage.h"
 #include "designer/windows/TfrmMain.h"
+#include "designer/windows/TfrmPlan.h"
+#include "designer/windows/TfrmPlanProperties.h"
+#include "designer/windows/TfrmSetMessages.h"
 #include "designer/windows/TfrmStructure.h"
 #include "platform/DialogService.h"
 #include "platform/Paths.h"
@@ -20,7 +24,7 @@ namespace planora {
 
 namespace {
 
-int runLocked(std::vector<CompanionPrograms::Program> companions)
+int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &soundPlayer)
 {
     // Taken first, so that a request during start-up ends the run properly too.
     TerminationRequests terminationRequests;
@@ -28,13 +32,22 @@ int runLocked(std::vector<CompanionPrograms::Program> companions)
     TfrmMain frmMain(model);
     // Made once for the run and shared by every structure window.
     StructureDialogs structureDialogs(&frmMain);
+    TfrmPlanProperties frmPlanProperties(&frmMain);
+    TfrmEventMessage frmEventMessage(&frmMain);
+    TfrmSetMessages frmSetMessages(model.MessagesList(), soundPlayer, frmEventMessage, &frmMain);
     TfrmMain::ChildWindows windows;
     windows.structureWindow = [&structureDialogs](TfrmMain &main, int image, unsigned number) {
         return static_cast<TListedForm *>(new TfrmStructure(main, image, number, structureDialogs));
     };
+    // The main window's command for plan windows stays disabled; a plan window
+    // made here is complete all the same.
+    windows.planWindow = [&frmPlanProperties](TfrmMain &main, int image, unsigned number) {
+        return static_cast<TListedForm *>(new TfrmPlan(main, image, number, frmPlanProperties));
+    };
     windows.componentsBox = [](TfrmMain &main, int image, unsigned number) {
         return static_cast<TListedForm *>(new TfrmComponentsBox(main, image, number));
     };
+    windows.alarmMessages = &frmSetMessages;
     frmMain.setChildWindows(windows);
     CompanionPrograms programs(Paths::executableFolder(), std::move(companions));
     programs.writeOut([](const Result<void> &written) {
@@ -69,7 +82,7 @@ int runLocked(std::vector<CompanionPrograms::Program> companions)
 
 } // namespace
 
-int runDesigner(std::vector<CompanionPrograms::Program> companions)
+int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer &soundPlayer)
 {
     const InstanceLock lock(QDir::currentPath(), Paths::executableFolder());
     if (!lock.Locked()) {
@@ -78,7 +91,7 @@ int runDesigner(std::vector<CompanionPrograms::Program> companions)
     }
     QApplication::setApplicationName(QStringLiteral("Planora"));
     try {
-        return runLocked(std::move(companions));
+        return runLocked(std::move(companions), soundPlayer);
     } catch (const SystemError &error) {
         DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {

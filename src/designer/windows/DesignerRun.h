@@ -5,6 +5,8 @@
 
 #include "designer/CompanionPrograms.h"
 
+class SoundPlayer;
+
 #include <vector>
 
 namespace planora {
@@ -12,7 +14,8 @@ namespace planora {
 /// Exit codes of the designer.
 enum ExitCode { kExitNormal = 0, kExitLocked = 1, kExitStartFailed = 2 };
 
-/// Runs the designer in the application that exists; returns the exit code.
-int runDesigner(std::vector<CompanionPrograms::Program> companions);
+/// Runs the designer in the application that exists, playing event sounds on the
+/// player; returns the exit code.
+int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer &soundPlayer);
 
 } // namespace planora

@@ -289,14 +289,7 @@ void TfrmStructure::createLayout()
     toolbarLayout->addWidget(tlbMain, 1);
     VaComm = new SystemSerialPort(this);
     m_portMenus = new PortMenus(VaComm, this);
-    m_portMenus->portButton()->setIcon(ButtonImages::icon(12));
-    m_portMenus->baudButton()->setIcon(ButtonImages::icon(50));
-    for (QToolButton *button : {m_portMenus->portButton(), m_portMenus->baudButton()}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setAutoRaise(true);
-        button->setMinimumSize(71, 30);
-        toolbarLayout->addWidget(button);
-    }
+    ButtonImages::addPortButtons(*m_portMenus, toolbarLayout);
     layout->addWidget(pnlToolbar);
 
     // The duplicate-address warning.
