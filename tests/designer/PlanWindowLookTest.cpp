@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -58,6 +59,20 @@ TEST_F(PlanWindowTest, Look_PlanWithPlacedDevicesAndTheBalloon)
     mouseMove(window, at(window, QPoint(320, 200)));
     ASSERT_TRUE(window->balloon()->isVisible());
     save(window->balloon(), QStringLiteral("plan-balloon"));
+
+    m_properties->Prepare(QStringLiteral("Свойства"), m_plan->Name, m_plan->Description, m_plan->Image,
+                          window->editor().picture());
+    m_properties->show();
+    settle();
+    save(m_properties.get(), QStringLiteral("plan-properties"));
+    EXPECT_EQ(m_properties->sizeLabel()->text(), QStringLiteral("600 x 300"));
+    // The preview fills its panel at the first show, keeping the picture's proportions.
+    const auto *preview = m_properties->findChild<QLabel *>(QStringLiteral("imgPreview"));
+    ASSERT_NE(preview, nullptr);
+    const QSize shown = preview->pixmap().size();
+    EXPECT_TRUE(shown.width() == preview->width() || shown.height() == preview->height())
+        << shown.width() << "x" << shown.height() << " in " << preview->width() << "x" << preview->height();
+    m_properties->hide();
 }
 
 namespace {
@@ -80,6 +95,16 @@ TEST_F(MessagesLook, Look_MessagesDialogAndThePreview)
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     save(&dialog, QStringLiteral("messages-dialog"));
+
+    preview.SetBackColor(messages.Fire->BackColour);
+    preview.SetFontColor(messages.Fire->FontColour);
+    preview.SetCaptionText(messages.Fire->Caption.toUpper());
+    preview.SetTargetText(QStringLiteral("Предварительный просмотр"));
+    preview.SetMessageText(messages.Fire->Text);
+    preview.show();
+    QApplication::processEvents();
+    save(&preview, QStringLiteral("message-preview"));
+    preview.hide();
     for (int row = 0; row < dialog.messagesList()->count(); ++row) {
         const QRect item = dialog.messagesList()->visualItemRect(dialog.messagesList()->item(row));
         EXPECT_TRUE(dialog.messagesList()->viewport()->rect().contains(item)) << row;

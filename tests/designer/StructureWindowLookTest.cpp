@@ -67,6 +67,10 @@ TEST_F(StructureWindowLook, EveryViewOfTheList)
     focus(window, bus->Children());
     select(window, {detectors[2]});
     EXPECT_TRUE(window->duplicateWarningShown());
+    // The group names are wider than the tree's pane: they scroll, not cut.
+    QTreeView *tree = window->structureTree();
+    EXPECT_GE(tree->columnWidth(0), static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0));
+    EXPECT_GT(tree->columnWidth(0), tree->viewport()->width());
     const std::pair<ListViewStyle, const char *> views[] = {{ListViewStyle::Icons, "structure-icons"},
                                                             {ListViewStyle::Tile, "structure-tiles"},
                                                             {ListViewStyle::List, "structure-list"},

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -465,4 +466,29 @@ TEST_F(PlanWindowTest, NodesHeldOverAPlanName_OpenThatPlanAfterASecond)
     QDropEvent drop(over, actions, nodes.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
     EXPECT_TRUE(second->IsEmpty());
+}
+
+TEST_F(PlanWindowTest, RightClickAndCtrlMenuKey_OpenTheDeviceMenuAtTheDevice)
+{
+    // Near the left, so that the menu fits on the screen where it is asked to open.
+    place(m_plan, m_detectors[0], QPoint(50, 150));
+    TfrmPlan *window = openWindow();
+    const QPoint device = at(window, QPoint(50, 150));
+    click(window, device, Qt::RightButton);
+    QMenu *menu = window->planObjectPopup();
+    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); }));
+    EXPECT_NE(window->SelectedElement(), nullptr) << "the right click selects first";
+    EXPECT_EQ(menu->pos(), window->paintBox()->mapToGlobal(device));
+    EXPECT_TRUE(window->popupAction(C::DeleteElement)->isEnabled());
+    menu->hide();
+
+    // Without a selection the menu opens at the picture's top-left corner.
+    click(window, at(window, QPoint(500, 50)));
+    activate(window);
+    key(window, Qt::Key_Menu, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([menu] { return menu->isVisible(); }));
+    const CanvasRect &view = window->editor().ViewRect();
+    EXPECT_EQ(menu->pos(), window->paintBox()->mapToGlobal(QPoint(view.left, view.top)));
+    EXPECT_FALSE(window->popupAction(C::DeleteElement)->isEnabled());
+    menu->hide();
 }

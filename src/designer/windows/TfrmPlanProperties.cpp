@@ -49,6 +49,7 @@ TfrmPlanProperties::TfrmPlanProperties(QWidget *parent) : QDialog(parent, Qt::To
     auto *previewLayout = new QVBoxLayout(previewPanel);
     previewLayout->setContentsMargins(2, 2, 2, 2);
     previewLayout->addWidget(imgPreview);
+    imgPreview->installEventFilter(this);
 
     btnChangeBkImage = new QPushButton(QStringLiteral("Изменить фоновое изображение"), this);
     connect(btnChangeBkImage, &QPushButton::clicked, this, &TfrmPlanProperties::btnChangeBkImageClick);
@@ -105,14 +106,11 @@ void TfrmPlanProperties::showEvent(QShowEvent *event)
     edtName->setFocus();
 }
 
-void TfrmPlanProperties::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    showPreview();
-}
-
 bool TfrmPlanProperties::eventFilter(QObject *watched, QEvent *event)
 {
+    // The preview fills its panel whenever the panel's size settles, also at the first show.
+    if (watched == imgPreview && event->type() == QEvent::Resize)
+        showPreview();
     // The description is one line of the plan file: Enter does not break it but
     // reaches the dialog, where it presses "ОК".
     if (watched == memDescription && event->type() == QEvent::KeyPress) {

@@ -50,6 +50,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Структура сети");
@@ -329,6 +331,9 @@ void TfrmStructure::createLayout()
     vtvStructure->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vtvStructure->setMouseTracking(true);
     vtvStructure->setDragDropMode(QAbstractItemView::NoDragDrop);
+    // The one column is sized by fitTreeColumn: long captions scroll sideways, not cut.
+    vtvStructure->header()->setStretchLastSection(false);
+    vtvStructure->setTextElideMode(Qt::ElideNone);
     vtvStructure->viewport()->setAcceptDrops(true);
     vtvStructure->viewport()->installEventFilter(this);
     connect(vtvStructure, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
@@ -428,6 +433,13 @@ void TfrmStructure::BuildTree()
 {
     m_treeModel.BuildTree(m_network, m_classes);
     vtvStructure->expandAll();
+    fitTreeColumn();
+}
+
+void TfrmStructure::fitTreeColumn()
+{
+    const int widest = static_cast<const QAbstractItemView *>(vtvStructure)->sizeHintForColumn(0);
+    vtvStructure->setColumnWidth(0, std::max(vtvStructure->viewport()->width(), widest));
 }
 
 void TfrmStructure::Refresh(bool rebuild)
@@ -448,6 +460,7 @@ void TfrmStructure::Refresh(bool rebuild)
 void TfrmStructure::RefreshNodeCaption(TAddrNode *node)
 {
     m_treeModel.RefreshNodeCaption(node);
+    fitTreeColumn();
 }
 
 TAddrNodeContainer *TfrmStructure::GetCurrentContainer() const
@@ -759,8 +772,11 @@ void TfrmStructure::dragEnterEvent(QDragEnterEvent *event)
 
 bool TfrmStructure::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == vtvStructure->viewport())
+    if (watched == vtvStructure->viewport()) {
+        if (event->type() == QEvent::Resize)
+            fitTreeColumn();
         return treeDragEvent(event) || TListedForm::eventFilter(watched, event);
+    }
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(elvData),
                                     static_cast<QAbstractItemView *>(elvDataReport)}) {
         if (watched == view->viewport())

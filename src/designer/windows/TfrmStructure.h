@@ -102,6 +102,8 @@ private:
     QAction *makeCommand(StructureCommand command, const QString &caption, const QKeySequence &shortcut,
                          const QString &hint, void (TfrmStructure::*handler)());
 
+    /// The tree's column as wide as its widest caption, at least the pane's width.
+    void fitTreeColumn();
     void vtvStructureFocusChanged();
     void fillList();
     void elvDataItemSelectionChanged();
