@@ -13,6 +13,14 @@ QString templatesFolder()
     return Paths::workingFolder() + QStringLiteral("Templates/");
 }
 
+QString templateFilePath(const QString &name, const QString &folder)
+{
+    if (!Paths::isPlainFileName(name))
+        return folder;
+    const QString found = Paths::findFileNoCase(folder, name);
+    return found.isEmpty() ? folder + name : found;
+}
+
 QString directoryPath(const QString &nodeDir)
 {
     return Paths::joinStoredPath(Paths::workingFolder(), nodeDir);

@@ -9,6 +9,12 @@ namespace NodeFiles {
 /// executable folder + "tmpprjct/Templates/".
 QString templatesFolder();
 
+/// A file name from a node file or templates.ini, placed in the template folder:
+/// the exact name, else one that matches regardless of letter case, else the exact
+/// name again. A name that is not plain gives the folder alone, so no path leads out
+/// of it.
+QString templateFilePath(const QString &name, const QString &folder = templatesFolder());
+
 /// The path of a controller folder given as stored ("System_1\"): working folder + name + "/".
 QString directoryPath(const QString &nodeDir);
 

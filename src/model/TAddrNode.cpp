@@ -3,6 +3,8 @@
 #include "model/Canvas.h"
 #include "model/FileHelpers.h"
 #include "platform/IniDocument.h"
+#include "model/NodeFileLayout.h"
+#include "model/NodeFileValues.h"
 #include "model/NodeFiles.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
@@ -12,35 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace NodeFileLayout;
+
 namespace {
 
 const QString kManufacturerObjects = QStringLiteral("ManufacturerObjects");
 const QString kSupportedObjects = QStringLiteral("SupportedObjects");
-const QString kInfo = QStringLiteral("3000");
-const QString kNameObject = QStringLiteral("3001");
-const QString kZones = QStringLiteral("3003");
-const QString kValue = QStringLiteral("ParameterValue");
-
-/// Sub-section names carry the sub-index in upper-case hex without leading zeros.
-QString subSection(const QString &object, int subIndex)
-{
-    return object + QStringLiteral("sub") + QString::number(subIndex, 16).toUpper();
-}
-
-// Sub-indices of the node information object 0x3000.
-enum InfoSub {
-    kTypeNameSub = 1,
-    kTypeNumberSub = 2,
-    kArgsBaseSub = 3,
-    kClassSub = 4,
-    kIconSub = 5,
-    kMinAddrSub = 6,
-    kMaxAddrSub = 7,
-    kAddressSub = 8,
-    kAutoAddrSub = 9,
-    kMonitoringSub = 10,
-};
-
 struct InfoEntry
 {
     const char *name;
@@ -75,16 +54,6 @@ IniDocument readOrThrow(const QString &path)
 quint8 readByte(const IniDocument &file, const QString &section, const QString &key, int defaultValue)
 {
     return quint8(file.readInteger(section, key, defaultValue)); // higher bits are dropped
-}
-
-/// A file name from a node file or templates.ini, placed in the template folder. A
-/// name that is not plain stays empty, so no path leads out of the folder.
-QString templateFilePath(const QString &name)
-{
-    if (!Paths::isPlainFileName(name))
-        return NodeFiles::templatesFolder();
-    const QString found = Paths::findFileNoCase(NodeFiles::templatesFolder(), name);
-    return found.isEmpty() ? NodeFiles::templatesFolder() + name : found;
 }
 
 } // namespace
@@ -133,7 +102,7 @@ void TAddrNode::initFromTemplate(quint8 address, const QString &name, const QStr
     const IniDocument catalogue = readOrThrow(NodeFiles::templatesFolder() + QStringLiteral("templates.ini"));
     m_typeName = catalogue.readString(templateSection, QStringLiteral("Name"), QStringLiteral("0"));
     m_iconIndex = readByte(catalogue, templateSection, QStringLiteral("IconIndex"), 0);
-    m_argsBase = templateFilePath(catalogue.readString(templateSection, QStringLiteral("ArgsBase")));
+    m_argsBase = NodeFiles::templateFilePath(catalogue.readString(templateSection, QStringLiteral("ArgsBase")));
     m_name = name.isEmpty() ? m_typeName + u' ' + QString::number(address) : name;
     m_minAddr = readByte(catalogue, templateSection, QStringLiteral("MinAddr"), 1);
     m_maxAddr = readByte(catalogue, templateSection, QStringLiteral("MaxAddr"), 255);
@@ -144,19 +113,19 @@ void TAddrNode::initFromTemplate(quint8 address, const QString &name, const QStr
     // A missing template file gives a node file with the designer's objects only.
     IniDocument file;
     if (Paths::isPlainFileName(templateName))
-        file = readOrThrow(templateFilePath(templateName));
-    readZones(file);
+        file = readOrThrow(NodeFiles::templateFilePath(templateName));
+    NodeFileValues::readZones(file, m_zoneLimit, m_zones);
     writeNodeObjectsInto(file);
     writeFile(file);
 }
 
 void TAddrNode::initFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-                             const IniDocument *parsed)
+                             const NodeFileValues *values)
 {
     linkInto(siblings, parent);
     m_fileName = fileName;
-    if (parsed)
-        loadFrom(*parsed);
+    if (values)
+        applyValues(*values);
     else
         LoadFromFile();
 }
@@ -165,41 +134,27 @@ bool TAddrNode::LoadFromFile()
 {
     if (!Paths::fileExists(m_fileName))
         return false;
-    const Result<IniDocument> file = IniDocument::fromFile(m_fileName);
-    if (!file)
+    const Result<NodeFileValues> values = NodeFileValues::fromFile(m_fileName, NodeFiles::templatesFolder());
+    if (!values)
         return false;
-    loadFrom(*file);
+    applyValues(*values);
     return true;
 }
 
-void TAddrNode::loadFrom(const IniDocument &file)
+void TAddrNode::applyValues(const NodeFileValues &values)
 {
-    const int limit = file.readInteger(kNameObject, QStringLiteral("HighLimit"), 32);
-    m_name = file.readString(kNameObject, kValue).left(qMax(limit, 0));
-    m_typeNumber = readByte(file, subSection(kInfo, kTypeNumberSub), kValue, 0);
-    m_typeName = file.readString(subSection(kInfo, kTypeNameSub), kValue);
-    m_iconIndex = readByte(file, subSection(kInfo, kIconSub), kValue, 0);
-    m_minAddr = readByte(file, subSection(kInfo, kMinAddrSub), kValue, 1);
-    m_maxAddr = readByte(file, subSection(kInfo, kMaxAddrSub), kValue, 255);
-    m_address = readByte(file, subSection(kInfo, kAddressSub), kValue, 1);
-    m_autoAddr = file.readBool(subSection(kInfo, kAutoAddrSub), kValue, false);
-    m_monitoring = file.readBool(subSection(kInfo, kMonitoringSub), kValue, true);
-    m_argsBase = templateFilePath(file.readString(subSection(kInfo, kArgsBaseSub), kValue));
-    readZones(file);
-}
-
-void TAddrNode::readZones(const IniDocument &file)
-{
-    m_zones.clear();
-    m_zoneLimit = readByte(file, subSection(kZones, 1), QStringLiteral("HighLimit"), 1);
-    if (!file.sectionExists(kZones))
-        return;
-    const int subNumber = file.readInteger(kZones, QStringLiteral("SubNumber"), 0);
-    for (int i = 1; i < subNumber && i <= 0xFF; ++i) {
-        const QString section = subSection(kZones, i);
-        if (file.sectionExists(section))
-            m_zones.push_back({i, readByte(file, section, kValue, 0)});
-    }
+    m_name = values.name;
+    m_typeNumber = values.typeNumber;
+    m_typeName = values.typeName;
+    m_iconIndex = values.iconIndex;
+    m_minAddr = values.minAddr;
+    m_maxAddr = values.maxAddr;
+    m_address = values.address;
+    m_autoAddr = values.autoAddr;
+    m_monitoring = values.monitoring;
+    m_argsBase = values.argsBase;
+    m_zoneLimit = values.zoneLimit;
+    m_zones = values.zones;
 }
 
 void TAddrNode::writeZones(IniDocument &file) const

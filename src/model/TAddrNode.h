@@ -13,6 +13,8 @@
 //   [3003]  the zones, part of the device template: only existing zone sub-sections
 //           get their ParameterValue written
 
+#include "model/NodeZone.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -22,18 +24,9 @@ class Canvas;
 class ImageList;
 class IniDocument;
 class QImage;
+struct NodeFileValues;
 class TAddrNodeContainer;
 struct CanvasRect;
-
-/// One zone of a node: the sub-index of its zone sub-section [3003sub<i>] and the
-/// zone number it holds. Kept as pairs so that a template whose zone sub-sections
-/// have gaps gets each value back into its own sub-section.
-struct NodeZone
-{
-    int subIndex = 0;
-    quint8 zone = 0;
-    bool operator==(const NodeZone &) const = default;
-};
 
 class TAddrNode
 {
@@ -116,15 +109,14 @@ protected:
     /// a copy of the template file plus the designer's own objects.
     void initFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                           TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
-    /// A node loaded from an existing node file; `parsed` is that file already read,
-    /// so that a loader that looked into it need not read it again.
+    /// A node loaded from an existing node file; `values` are that file's values
+    /// already read, so that a loader that looked into it need not read it again.
     void initFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-                      const IniDocument *parsed = nullptr);
+                      const NodeFileValues *values = nullptr);
 
 private:
     void linkInto(TAddrNodeContainer *siblings, TAddrNode *parent);
-    void loadFrom(const IniDocument &file);
-    void readZones(const IniDocument &file);
+    void applyValues(const NodeFileValues &values);
     void writeZones(IniDocument &file) const;
     void writeNodeObjectsInto(IniDocument &file) const;
     IniDocument readFile() const;

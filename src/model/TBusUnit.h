@@ -13,7 +13,7 @@ class TBusUnit : public TParentAddrNode
 {
 public:
     static TBusUnit *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-        const IniDocument *parsed = nullptr);
+        const NodeFileValues *values = nullptr);
     static TBusUnit *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                         TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
     ~TBusUnit() override;

@@ -19,10 +19,10 @@ const char *const kChannelNames[] = {
 
 } // namespace
 
-TController *TController::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, const IniDocument *parsed)
+TController *TController::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, const NodeFileValues *values)
 {
     std::unique_ptr<TController> node(new TController);
-    node->initFromFile(fileName, siblings, nullptr, parsed);
+    node->initFromFile(fileName, siblings, nullptr, values);
     node->BuildStates();
     return node.release();
 }

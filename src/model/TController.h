@@ -16,7 +16,7 @@ class TController : public TParentAddrNode
 {
 public:
     static TController *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings,
-                                       const IniDocument *parsed = nullptr);
+                                       const NodeFileValues *values = nullptr);
     static TController *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                            TAddrNodeContainer *siblings, quint8 typeNumber);
     ~TController() override;

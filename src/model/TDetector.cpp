@@ -7,10 +7,10 @@ using NodePainter::blinking;
 using namespace WinColor;
 
 TDetector *TDetector::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-        const IniDocument *parsed)
+        const NodeFileValues *values)
 {
     std::unique_ptr<TDetector> node(new TDetector);
-    node->initFromFile(fileName, siblings, parent, parsed);
+    node->initFromFile(fileName, siblings, parent, values);
     node->BuildStates();
     return node.release();
 }

@@ -10,7 +10,7 @@ class TDetector : public TAddrNode
 {
 public:
     static TDetector *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-        const IniDocument *parsed = nullptr);
+        const NodeFileValues *values = nullptr);
     static TDetector *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                          TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
     ~TDetector() override;

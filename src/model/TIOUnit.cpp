@@ -8,10 +8,10 @@ using NodePainter::kSkyBlue;
 using namespace WinColor;
 
 TIOUnit *TIOUnit::CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-        const IniDocument *parsed)
+        const NodeFileValues *values)
 {
     std::unique_ptr<TIOUnit> node(new TIOUnit);
-    node->initFromFile(fileName, siblings, parent, parsed);
+    node->initFromFile(fileName, siblings, parent, values);
     node->BuildStates();
     return node.release();
 }

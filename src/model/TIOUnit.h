@@ -12,7 +12,7 @@ class TIOUnit : public TAddrNode
 {
 public:
     static TIOUnit *CreateFromFile(const QString &fileName, TAddrNodeContainer *siblings, TAddrNode *parent,
-        const IniDocument *parsed = nullptr);
+        const NodeFileValues *values = nullptr);
     static TIOUnit *CreateFromTemplate(quint8 address, const QString &name, const QString &templateSection,
                                        TAddrNodeContainer *siblings, TAddrNode *parent, quint8 typeNumber);
     ~TIOUnit() override;

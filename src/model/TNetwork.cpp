@@ -2,14 +2,18 @@
 
 #include "model/FileHelpers.h"
 #include "platform/IniDocument.h"
+#include "model/NodeFileValues.h"
 #include "model/NodeFiles.h"
 #include "platform/Paths.h"
+#include "platform/WorkerThreads.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -20,14 +24,23 @@ QString busKey(int i)
     return QStringLiteral("Bus_") + QString::number(i);
 }
 
-/// The node named in a structure file, or null: only plain names in the controller's
-/// folder are taken, so a structure file cannot reach outside it.
-TAddrNode *nodeFromStructure(const QString &folderPath, const QString &name, TAddrNode *parent,
-                             TAddrNodeContainer *siblings)
+// One node file named in a structure file, in tree order: level 1 the controller,
+// level 2 a bus unit, level 3 a device of the bus unit listed last before it.
+struct ListedNode
 {
-    if (!Paths::isPlainFileName(name))
-        return nullptr;
-    return TNodesClasses::CreateNodeFromFile(folderPath + name, parent, siblings);
+    QString name;
+    int level;
+};
+
+std::vector<ListedNode> listNodes(const IniDocument &structure)
+{
+    std::vector<ListedNode> nodes{{structure.readString(kControllerSection, kControllerSection), 1}};
+    for (int i = 1; structure.valueExists(kControllerSection, busKey(i)); ++i) {
+        nodes.push_back({structure.readString(kControllerSection, busKey(i)), 2});
+        for (int j = 1; structure.valueExists(busKey(i), QString::number(j)); ++j)
+            nodes.push_back({structure.readString(busKey(i), QString::number(j)), 3});
+    }
+    return nodes;
 }
 
 void collectSubtree(TAddrNode *node, std::vector<TAddrNode *> &nodes)
@@ -144,34 +157,43 @@ bool TNetwork::LoadStructure(const QString &directory)
         const Result<IniDocument> read = IniDocument::fromFile(folderPath + QStringLiteral("structure.ini"));
         if (!read)
             return false;
-        const IniDocument &structure = *read;
-        // The same for a node file listed twice: a repeat counts as a node that cannot be made.
-        QSet<QString> listed;
-        auto node = [&](const QString &name, TAddrNode *parent, TAddrNodeContainer *siblings) -> TAddrNode * {
-            if (listed.contains(name))
-                return nullptr;
-            listed.insert(name);
-            return nodeFromStructure(folderPath, name, parent, siblings);
-        };
-        TAddrNode *controller = node(structure.readString(kControllerSection, kControllerSection), nullptr, this);
-        if (!controller)
-            return false;
-        Add(controller);
-        TAddrNodeContainer *buses = static_cast<TParentAddrNode *>(controller)->Children();
-        for (int i = 1; structure.valueExists(kControllerSection, busKey(i)); ++i) {
-            TAddrNode *bus = node(structure.readString(kControllerSection, busKey(i)), controller, buses);
-            if (!bus)
+        const std::vector<ListedNode> nodes = listNodes(*read);
+        // Only plain names in the controller's folder are taken, so a structure file
+        // cannot reach outside it; a file listed twice would give two nodes over one
+        // file. Either counts as a node that cannot be made.
+        QStringList paths;
+        for (const ListedNode &listed : nodes)
+            paths << (Paths::isPlainFileName(listed.name) ? folderPath + listed.name : QString());
+        // Read and parsed on worker threads, each file into its own slot; each worker
+        // frees what it parsed, and only the values come back to this thread.
+        const QString templatesFolder = NodeFiles::templatesFolder();
+        std::vector<std::optional<Result<NodeFileValues>>> values(nodes.size());
+        WorkerThreads::forEach(paths.size(), [&](qsizetype i) {
+            if (!paths[i].isEmpty())
+                values[std::size_t(i)].emplace(NodeFileValues::fromFile(paths[i], templatesFolder));
+        });
+
+        QSet<QString> taken;
+        TAddrNode *controller = nullptr;
+        TAddrNode *bus = nullptr;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const ListedNode &listed = nodes[i];
+            const std::optional<Result<NodeFileValues>> &read = values[i];
+            if (!read || !*read || taken.contains(listed.name))
                 return false;
-            buses->Add(bus);
-            TAddrNodeContainer *devices = static_cast<TParentAddrNode *>(bus)->Children();
-            for (int j = 1; structure.valueExists(busKey(i), QString::number(j)); ++j) {
-                TAddrNode *device = node(structure.readString(busKey(i), QString::number(j)), bus, devices);
-                if (!device)
-                    return false;
-                devices->Add(device);
-                if (m_processEvents)
-                    m_processEvents();
-            }
+            taken.insert(listed.name);
+            TAddrNode *parent = listed.level == 1 ? nullptr : listed.level == 2 ? controller : bus;
+            TAddrNodeContainer *siblings = parent ? static_cast<TParentAddrNode *>(parent)->Children() : this;
+            TAddrNode *node = TNodesClasses::createNodeFromValues(paths[qsizetype(i)], **read, parent, siblings);
+            if (!node)
+                return false;
+            siblings->Add(node);
+            if (listed.level == 1)
+                controller = node;
+            else if (listed.level == 2)
+                bus = node;
+            else if (m_processEvents)
+                m_processEvents();
         }
         return true;
     } catch (...) {

@@ -31,6 +31,8 @@ public:
     /// (missing or unreadable file, a name that is no plain file name, a class that does
     /// not fit its level, a file listed before); the nodes made so far stay in the tree.
     /// False, with nothing added, for a folder a controller of the network stands on.
+    /// The node files are read and parsed ahead on worker threads; the tree is built,
+    /// and the event callback called, on the calling thread.
     bool LoadStructure(const QString &directory);
 
     /// Called after each device a structure load makes, so that the windows stay live.

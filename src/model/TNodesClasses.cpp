@@ -1,6 +1,7 @@
 #include "model/TNodesClasses.h"
 
 #include "platform/IniDocument.h"
+#include "model/NodeFileValues.h"
 #include "model/NodeFiles.h"
 #include "platform/Paths.h"
 #include "model/TBusUnit.h"
@@ -101,22 +102,27 @@ TAddrNode *TNodesClasses::CreateNodeFromFile(const QString &fileName, TAddrNode 
 {
     if (!Paths::fileExists(fileName))
         return nullptr;
-    const Result<IniDocument> read = IniDocument::fromFile(fileName);
-    if (!read)
+    const Result<NodeFileValues> values = NodeFileValues::fromFile(fileName, NodeFiles::templatesFolder());
+    if (!values)
         return nullptr;
-    const IniDocument &file = *read;
-    const QString className = file.readString(QStringLiteral("3000sub4"), QStringLiteral("ParameterValue"));
+    return createNodeFromValues(fileName, *values, parent, siblings);
+}
+
+TAddrNode *TNodesClasses::createNodeFromValues(const QString &fileName, const NodeFileValues &values,
+                                               TAddrNode *parent, TAddrNodeContainer *siblings)
+{
+    const QString &className = values.className;
     const int level = parent ? parent->Level() + 1 : 1;
     if (classLevel(className) != level)
         return nullptr;
     if (className == u"TController")
-        return TController::CreateFromFile(fileName, siblings, &file);
+        return TController::CreateFromFile(fileName, siblings, &values);
     if (className == u"TBusUnit")
-        return TBusUnit::CreateFromFile(fileName, siblings, parent, &file);
+        return TBusUnit::CreateFromFile(fileName, siblings, parent, &values);
     if (className == u"TDetector")
-        return TDetector::CreateFromFile(fileName, siblings, parent, &file);
+        return TDetector::CreateFromFile(fileName, siblings, parent, &values);
     if (className == u"TIOUnit")
-        return TIOUnit::CreateFromFile(fileName, siblings, parent, &file);
+        return TIOUnit::CreateFromFile(fileName, siblings, parent, &values);
     return nullptr;
 }
 

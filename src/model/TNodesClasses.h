@@ -15,6 +15,7 @@
 
 class TAddrNode;
 class TAddrNodeContainer;
+struct NodeFileValues;
 
 class TNodesClasses
 {
@@ -38,6 +39,10 @@ public:
     /// controller file listed as a bus unit must not become a node that, as a node
     /// without proper place, could delete a controller's folder.
     static TAddrNode *CreateNodeFromFile(const QString &fileName, TAddrNode *parent, TAddrNodeContainer *siblings);
+    /// The same for the values of a node file already read (those of a missing file
+    /// name no class and give null).
+    static TAddrNode *createNodeFromValues(const QString &fileName, const NodeFileValues &values, TAddrNode *parent,
+                                           TAddrNodeContainer *siblings);
 
     /// The first template, classes in order, of that level and type number whose
     /// address range holds the address; null when none does.
