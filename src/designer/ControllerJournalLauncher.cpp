@@ -1,5 +1,7 @@
 #include "designer/ControllerJournalLauncher.h"
 
+#include "designer/ChildPrograms.h"
+
 namespace {
 
 std::unique_ptr<ControllerJournalLauncher> &installed()
@@ -12,7 +14,9 @@ std::unique_ptr<ControllerJournalLauncher> &installed()
 
 ControllerJournalLauncher *ControllerJournalLauncher::instance()
 {
-    return installed().get();
+    static ChildPrograms journalReader;
+    ControllerJournalLauncher *launcher = installed().get();
+    return launcher ? launcher : &journalReader;
 }
 
 std::unique_ptr<ControllerJournalLauncher> ControllerJournalLauncher::install(

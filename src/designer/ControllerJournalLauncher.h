@@ -1,8 +1,7 @@
 #pragma once
 // Opens the event journals of a controller in the journal reader and waits until
-// it ends. The plan window asks for it by this interface only; the program
-// installs the launcher that starts the child program. Without one, the journals
-// cannot be opened and the window says so.
+// it ends. The plan window asks for it by this interface only. Unless another is
+// installed, the launcher is ChildPrograms, which starts QX.exe beside the designer.
 
 #include <QString>
 
@@ -21,7 +20,7 @@ public:
     virtual bool OpenControllerJournal(TAddrNode *controller, const QString &portName, bool autoRead,
                                        int baudRate) = 0;
 
-    /// The installed launcher, or null.
+    /// The installed launcher, else ChildPrograms.
     static ControllerJournalLauncher *instance();
     /// Installs a launcher; the previous one is returned.
     static std::unique_ptr<ControllerJournalLauncher> install(std::unique_ptr<ControllerJournalLauncher> launcher);

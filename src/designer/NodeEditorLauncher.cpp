@@ -1,5 +1,7 @@
 #include "designer/NodeEditorLauncher.h"
 
+#include "designer/ChildPrograms.h"
+
 namespace {
 
 std::unique_ptr<NodeEditorLauncher> &installed()
@@ -12,7 +14,9 @@ std::unique_ptr<NodeEditorLauncher> &installed()
 
 NodeEditorLauncher *NodeEditorLauncher::instance()
 {
-    return installed().get();
+    static ChildPrograms configurator;
+    NodeEditorLauncher *launcher = installed().get();
+    return launcher ? launcher : &configurator;
 }
 
 std::unique_ptr<NodeEditorLauncher> NodeEditorLauncher::install(std::unique_ptr<NodeEditorLauncher> launcher)

@@ -1,8 +1,7 @@
 #pragma once
 // Opens the configurator on one node and waits until it ends. The structure
-// window asks for it by this interface only; the program installs the launcher
-// that starts the child program. Without one, opening the editor fails as a
-// launcher that cannot start the configurator does.
+// window asks for it by this interface only. Unless another is installed, the
+// launcher is ChildPrograms, which starts QV.exe beside the designer.
 
 #include <QString>
 
@@ -19,7 +18,7 @@ public:
     /// started (the launcher has then told the user).
     virtual bool OpenNodeEditor(TAddrNode *node, const QString &portName, int baudRate) = 0;
 
-    /// The installed launcher, or null.
+    /// The installed launcher, else ChildPrograms.
     static NodeEditorLauncher *instance();
     /// Installs a launcher; the previous one is returned.
     static std::unique_ptr<NodeEditorLauncher> install(std::unique_ptr<NodeEditorLauncher> launcher);

@@ -7,6 +7,8 @@
 #include "designer/windows/TListedForm.h"
 #include "designer/windows/TfrmAbout.h"
 #include "designer/windows/TfrmInnerProgress.h"
+#include "designer/windows/TfrmProgress.h"
+#include "platform/DocumentOpener.h"
 #include "designer/windows/TfrmNewPassword.h"
 #include "designer/windows/TfrmProjectPassword.h"
 #include "model/TProject.h"
@@ -34,12 +36,20 @@ TfrmMain::TfrmMain(DesignerModel &model)
     fitStrip();
 
     m_frmInnerProgress = std::make_unique<TfrmInnerProgress>(this);
+    m_frmProgress = std::make_unique<TfrmProgress>(*this);
+    m_desktopOpener = std::make_unique<DesktopDocumentOpener>();
+    m_documentOpener = m_desktopOpener.get();
     m_frmNewPassword = std::make_unique<TfrmNewPassword>();
     m_frmProjectPassword = std::make_unique<TfrmProjectPassword>();
     m_frmAbout = std::make_unique<TfrmAbout>();
     m_model.Project().setInnerProgress(m_frmInnerProgress.get());
     m_model.Project().setPasswordPrompt(m_frmProjectPassword.get());
     m_model.Project().setEventPump(&m_eventPump);
+}
+
+void TfrmMain::setDocumentOpener(DocumentOpener *opener)
+{
+    m_documentOpener = opener ? opener : m_desktopOpener.get();
 }
 
 TfrmMain::~TfrmMain()

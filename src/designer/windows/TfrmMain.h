@@ -18,6 +18,7 @@
 #include <memory>
 
 class DesignerModel;
+class DocumentOpener;
 class PortMenus;
 class QAction;
 class QActionGroup;
@@ -29,6 +30,7 @@ class TfrmAbout;
 class TfrmInnerProgress;
 class TfrmNewPassword;
 class TfrmProjectPassword;
+class TfrmProgress;
 
 namespace planora {
 
@@ -92,6 +94,12 @@ public:
     TfrmNewPassword *frmNewPassword() const { return m_frmNewPassword.get(); }
     TfrmProjectPassword *frmProjectPassword() const { return m_frmProjectPassword.get(); }
     TfrmAbout *frmAbout() const { return m_frmAbout.get(); }
+    /// The progress log of device reads and writes.
+    TfrmProgress *frmProgress() const { return m_frmProgress.get(); }
+    /// What opens a written report: the desktop's default program, unless another is set.
+    DocumentOpener &documentOpener() const { return *m_documentOpener; }
+    /// Null: the desktop's opener again.
+    void setDocumentOpener(DocumentOpener *opener);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -153,6 +161,9 @@ private:
     std::unique_ptr<TfrmNewPassword> m_frmNewPassword;
     std::unique_ptr<TfrmProjectPassword> m_frmProjectPassword;
     std::unique_ptr<TfrmAbout> m_frmAbout;
+    std::unique_ptr<TfrmProgress> m_frmProgress;
+    std::unique_ptr<DocumentOpener> m_desktopOpener;
+    DocumentOpener *m_documentOpener = nullptr;
 };
 
 } // namespace planora

@@ -2,11 +2,17 @@
 
 #include "designer/AddNodeRules.h"
 #include "designer/AddressingPlan.h"
+#include "designer/ChildPrograms.h"
+#include "designer/ControllerJournalLauncher.h"
+#include "designer/DeviceRun.h"
 #include "designer/DesignerModel.h"
 #include "designer/DragMime.h"
 #include "designer/DropDecision.h"
 #include "designer/NodeEditorLauncher.h"
 #include "designer/NodeTexts.h"
+#include "designer/SimpleTopologyRead.h"
+#include "designer/TDataTransfer.h"
+#include "designer/SystemReport.h"
 #include "designer/TDragManager.h"
 #include "designer/TNodesBuffer.h"
 #include "designer/ZoneAssignment.h"
@@ -22,6 +28,7 @@
 #include "designer/windows/TfrmGroupRename.h"
 #include "designer/windows/TfrmInnerProgress.h"
 #include "designer/windows/TfrmMain.h"
+#include "designer/windows/TfrmProgress.h"
 #include "controls/TWinSpinEdit.h"
 #include "model/ImageList.h"
 #include "model/TNetwork.h"
@@ -29,11 +36,14 @@
 #include "model/TParentAddrNode.h"
 #include "model/TResLib.h"
 #include "platform/DialogService.h"
+#include "platform/DocumentOpener.h"
+#include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
 #include "platform/SystemError.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +52,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -140,22 +151,23 @@ void TfrmStructure::createActions()
                 QStringLiteral("Выделить все"), &TfrmStructure::mnuStructure_SelectAllClick);
     // The device commands come with the device operations; here they are placed and enabled.
     makeCommand(C::Log, QStringLiteral("&Журналы событий АСПС..."), QKeySequence(Qt::CTRL | Qt::Key_J),
-                QStringLiteral("Журналы событий АСПС..."), nullptr);
+                QStringLiteral("Журналы событий АСПС..."), &TfrmStructure::mnuStructure_LogClick);
     makeCommand(C::Addressing, QStringLiteral("Эмуляция &адресации узлов"), QKeySequence(Qt::Key_F7),
                 QStringLiteral("Эмуляция адресации"), &TfrmStructure::mnuStructure_AddressingClick);
     makeCommand(C::ReadSimpleTopology, QStringLiteral("Чтение упрощенной &топологии"), QKeySequence(Qt::Key_F8),
-                QStringLiteral("Чтение упрощенной топологии"), nullptr);
+                QStringLiteral("Чтение упрощенной топологии"), &TfrmStructure::mnuStructure_ReadSimpleTopologyClick);
     makeCommand(C::Report, QStringLiteral("Создание &отчета АСПС..."), QKeySequence(Qt::CTRL | Qt::Key_R),
-                QStringLiteral("Создание отчета АСПС..."), nullptr);
-    makeCommand(C::FormulaReport, QStringLiteral("Создание отчета формул..."), {}, {}, nullptr);
+                QStringLiteral("Создание отчета АСПС..."), &TfrmStructure::mnuStructure_ReportClick);
+    makeCommand(C::FormulaReport, QStringLiteral("Создание отчета формул..."), {}, {},
+                &TfrmStructure::mnuFormula_ReportClick);
     makeCommand(C::ReadSelected, QStringLiteral("Пр&очитать выделенное"), QKeySequence(Qt::SHIFT | Qt::Key_F5),
-                QStringLiteral("Прочитать выделенное"), nullptr);
+                QStringLiteral("Прочитать выделенное"), &TfrmStructure::mnuStructure_ReadSelectedClick);
     makeCommand(C::ReadSystem, QStringLiteral("Про&читать АСПС"), QKeySequence(Qt::Key_F5),
-                QStringLiteral("Прочитать АСПС"), nullptr);
+                QStringLiteral("Прочитать АСПС"), &TfrmStructure::mnuStructure_ReadSystemClick);
     makeCommand(C::WriteSelected, QStringLiteral("З&аписать выделенное"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
-                QStringLiteral("Записать выделенное"), nullptr);
+                QStringLiteral("Записать выделенное"), &TfrmStructure::mnuStructure_WriteSelectedClick);
     makeCommand(C::WriteSystem, QStringLiteral("&Записать АСПС"), QKeySequence(Qt::Key_F9),
-                QStringLiteral("Записать АСПС"), nullptr);
+                QStringLiteral("Записать АСПС"), &TfrmStructure::mnuStructure_WriteSystemClick);
     for (C command : {C::OpenEditor, C::Paste, C::RenameNode, C::ChangeAddress, C::Group, C::RemoveNode,
                       C::ReadSelected, C::WriteSelected})
         action(command)->setEnabled(false);
@@ -291,6 +303,7 @@ void TfrmStructure::createLayout()
     toolbarLayout->addWidget(tlbMain, 1);
     VaComm = new SystemSerialPort(this);
     m_portMenus = new PortMenus(VaComm, this);
+    VaCapture = new SerialCapture(VaComm, this);
     ButtonImages::addPortButtons(*m_portMenus, toolbarLayout);
     layout->addWidget(pnlToolbar);
 
@@ -469,6 +482,15 @@ TAddrNodeContainer *TfrmStructure::GetCurrentContainer() const
     return data ? data->Container : nullptr;
 }
 
+TAddrNode *TfrmStructure::GetCurrentController() const
+{
+    const TAddrNodeContainer *container = GetCurrentContainer();
+    if (container && container->Owner())
+        return GetRootNode(container->Owner());
+    const std::vector<TAddrNode *> selected = selectedNodes();
+    return selected.empty() ? nullptr : GetRootNode(selected.front());
+}
+
 void TfrmStructure::ShowDuplicateAddresses()
 {
     TAddrNodeContainer *container = GetCurrentContainer();
@@ -622,6 +644,224 @@ void TfrmStructure::openEditor(TAddrNode *node, int baudRate)
     activateWindow();
     if (!m_editor.ReloadNode(node))
         error(QStringLiteral("Не возможно обновить данные элемента"));
+}
+
+// --- Event journals ---------------------------------------------------------------
+
+void TfrmStructure::mnuStructure_LogClick()
+{
+    TAddrNode *controller = GetCurrentController();
+    const std::vector<TAddrNode *> selected = selectedNodes();
+    if (selected.empty()) {
+        information(QStringLiteral("Устройство не выбрано"));
+        return;
+    }
+    TAddrNode *first = selected.front();
+    if (first->Level() == 2 || first->Level() == 3) {
+        // A detector or an I/O unit has no journal of its own.
+        if (first->IsKindOf(QStringLiteral("TBusUnit")))
+            ChildPrograms::OpenBusUnitJournal(controller, first, true, VaComm->baudRate(), VaComm->portName());
+        return;
+    }
+    if (!controller)
+        information(QStringLiteral("Устройство не выбрано"));
+    else if (controller->ClassName() == u"TController")
+        ControllerJournalLauncher::instance()->OpenControllerJournal(controller, VaComm->portName(), true,
+                                                                     VaComm->baudRate());
+    else
+        information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
+}
+
+// --- Device reads and writes ----------------------------------------------------
+
+namespace {
+
+/// The run's view of the windows: the progress window, this window's port and the
+/// main window's refresh.
+class StructureRunHost : public DeviceRunHost
+{
+public:
+    StructureRunHost(TfrmProgress &progress, TfrmStructure &window) : m_progress(progress), m_window(window) {}
+
+    void setCurrent(const QString &text) override { m_progress.setCurrent(text); }
+    void log(const QString &text) override { m_progress.addLogLine(text); }
+    void setMaximum(int maximum) override { m_progress.setMaximum(maximum); }
+    void step() override { m_progress.Step(); }
+    void front() override
+    {
+        m_progress.raise();
+        processEvents();
+    }
+    void processEvents() override { QApplication::processEvents(); }
+    void finishBar() override { m_progress.finishBar(); }
+    bool checkPort() override { return m_window.CheckPort(); }
+    void refreshStructureWindows() override { m_window.mainForm().RefreshStructureWindows(true); }
+
+private:
+    TfrmProgress &m_progress;
+    TfrmStructure &m_window;
+};
+
+} // namespace
+
+bool TfrmStructure::ReadSystem()
+{
+    return runDeviceCommand(0);
+}
+
+bool TfrmStructure::WriteSystem()
+{
+    return runDeviceCommand(1);
+}
+
+bool TfrmStructure::ReadSelected()
+{
+    return runDeviceCommand(2);
+}
+
+bool TfrmStructure::WriteSelected()
+{
+    return runDeviceCommand(3);
+}
+
+bool TfrmStructure::runDeviceCommand(int kind)
+{
+    const bool system = kind == 0 || kind == 1;
+    TAddrNode *controller = system ? GetCurrentController() : nullptr;
+    if (system && !controller)
+        return false;
+    TfrmProgress &progress = *mainForm().frmProgress();
+    progress.SetOperation(kind);
+    progress.SetStage(0);
+    progress.saveButton()->setEnabled(false);
+    progress.closeButton()->setEnabled(false);
+    progress.closeButton()->setVisible(true);
+    progress.cancelButton()->setVisible(false);
+    progress.show();
+
+    const std::vector<TAddrNode *> nodes = system ? DeviceRun::systemNodes(controller) : selectedNodes();
+    progress.setMaximum(int(nodes.size()));
+    progress.SetStage(1);
+    const bool result = kind == 0 || kind == 2 ? ReadNodes(nodes) : WriteNodes(nodes);
+
+    progress.saveButton()->setEnabled(true);
+    progress.closeButton()->setEnabled(true);
+    progress.raise();
+    progress.activateWindow();
+    return result;
+}
+
+bool TfrmStructure::ReadNodes(const std::vector<TAddrNode *> &nodes)
+{
+    StructureRunHost host(*mainForm().frmProgress(), *this);
+    return DeviceRun(host, VaComm->portName(), VaComm->baudRate()).ReadNodes(nodes);
+}
+
+bool TfrmStructure::WriteNodes(const std::vector<TAddrNode *> &nodes)
+{
+    StructureRunHost host(*mainForm().frmProgress(), *this);
+    return DeviceRun(host, VaComm->portName(), VaComm->baudRate()).WriteNodes(nodes);
+}
+
+bool TfrmStructure::CheckPort()
+{
+    if (VaComm->portName().isEmpty() || !VaComm->open())
+        return false;
+    VaComm->close();
+    return true;
+}
+
+// --- Simplified topology read --------------------------------------------------------
+
+void TfrmStructure::mnuStructure_ReadSimpleTopologyClick()
+{
+    TAddrNode *controller = GetCurrentController();
+    if (!controller) {
+        information(QStringLiteral("Устройство не выбрано"));
+        return;
+    }
+    auto *parent = dynamic_cast<TParentAddrNode *>(controller);
+    if (controller->ClassName() != u"TController" || !parent) {
+        information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
+        return;
+    }
+    if (parent->Children()->Count() > 0) {
+        information(QStringLiteral("Устройство \"") + controller->Name() +
+                    QStringLiteral("\" содержит дочерние элементы. Перед выполнением данной операции необходимо "
+                                   "удалить все дочерние элементы из устройства. С целью предотвращения ошибок "
+                                   "удаление необходимо выполнить вручную."));
+        return;
+    }
+    ReadSimpleTopology(controller);
+    mainForm().RefreshStructureWindows(true);
+    ShowDuplicateAddresses();
+}
+
+bool TfrmStructure::ReadSimpleTopology(TAddrNode *controller)
+{
+    bool cancel = false;
+    TfrmProgress &progress = *mainForm().frmProgress();
+    progress.SetOperation(0);
+    progress.SetStage(0);
+    progress.cancelButton()->setVisible(true);
+    progress.closeButton()->setVisible(false);
+    progress.saveButton()->setEnabled(false);
+    progress.setCancelFlag(&cancel);
+    progress.setCurrent(QStringLiteral("Подготовка к чтению упрощенной топологии"));
+    progress.show();
+
+    bool ok = false;
+    {
+        planora::TDataTransfer transfer(VaCapture);
+        transfer.OnStep = [&progress] { progress.Step(); };
+        transfer.OnError = [&progress](const QString &text) { progress.ShowTransferError(text); };
+        progress.SetStage(1);
+        StructureRunHost host(progress, *this);
+        ok = SimpleTopologyRead(m_classes, transfer, host).ReadSimpleTopology(controller, cancel);
+    }
+
+    progress.setCancelFlag(nullptr);
+    progress.saveButton()->setEnabled(true);
+    progress.cancelButton()->setVisible(false);
+    progress.closeButton()->setVisible(true);
+    progress.closeButton()->setEnabled(true);
+    progress.raise();
+    progress.activateWindow();
+    return ok;
+}
+
+// --- Reports ----------------------------------------------------------------------
+
+void TfrmStructure::mnuStructure_ReportClick()
+{
+    reportClick(SystemReport::SystemMode);
+}
+
+void TfrmStructure::mnuFormula_ReportClick()
+{
+    reportClick(SystemReport::FormulaMode);
+}
+
+void TfrmStructure::reportClick(int mode)
+{
+    const std::optional<QString> fileName = DialogService::instance().getSaveFileName(
+        {QStringLiteral("Сохранить отчет как..."), {}, QStringLiteral("Веб-страница (*.html)"), QStringLiteral("html")});
+    if (fileName)
+        CreateReport(*fileName, mode);
+}
+
+void TfrmStructure::CreateReport(const QString &fileName, int mode)
+{
+    const TAddrNode *controller = GetCurrentController();
+    if (!controller) {
+        information(QStringLiteral("Устройство не выбрано"));
+        return;
+    }
+    if (!SystemReport::write(*controller, fileName, mode)) {
+        error(QStringLiteral("Не удается создать файл отчета"));
+        return;
+    }
+    mainForm().documentOpener().open(fileName);
 }
 
 // --- Editing commands -----------------------------------------------------------

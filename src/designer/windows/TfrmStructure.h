@@ -23,6 +23,7 @@
 class InsertMark;
 class NodeListDelegate;
 class PortMenus;
+class SerialCapture;
 class SystemSerialPort;
 class QAbstractItemView;
 class QDropEvent;
@@ -54,6 +55,9 @@ public:
     void RefreshNodeCaption(TAddrNode *node) override;
     /// The container of the focused tree node; null when none is focused.
     TAddrNodeContainer *GetCurrentContainer() const;
+    /// The controller the device commands start from: the topmost ancestor of the
+    /// focused container's owner, else of the first selected node; null for none.
+    TAddrNode *GetCurrentController() const;
     void ShowDuplicateAddresses();
 
     /// Adds components of the template to the container in front of `before`, after
@@ -65,6 +69,28 @@ public:
     bool PasteNodes(TAddrNode *target, TAddrNode *before, TNodesBuffer &buffer);
     /// Pastes the drag buffer where the last drop went.
     bool DropNodes(const DropInfo &info);
+
+    // Device reads and writes, one configurator run per node, logged in the progress
+    // window; each is true when no node failed.
+    bool ReadSystem();
+    bool WriteSystem();
+    bool ReadSelected();
+    bool WriteSelected();
+    bool ReadNodes(const std::vector<TAddrNode *> &nodes);
+    bool WriteNodes(const std::vector<TAddrNode *> &nodes);
+    /// Opens and closes the window's port: false when it cannot be opened.
+    bool CheckPort();
+    /// Reads the bus and device tables of an empty controller and creates the nodes
+    /// they name, logged in the progress window; true when every level was read.
+    bool ReadSimpleTopology(TAddrNode *controller);
+
+    /// Writes the report of the current controller (mode 1 system, 2 formulas) and
+    /// opens it with the desktop's program for it.
+    void CreateReport(const QString &fileName, int mode);
+
+    /// The window's port and the rate chosen in its menus.
+    SystemSerialPort *port() const { return VaComm; }
+    PortMenus *portMenus() const { return m_portMenus; }
 
     // What tests and the other windows reach.
     QAction *action(StructureCommand command) const { return m_actions[std::size_t(command)]; }
@@ -120,6 +146,18 @@ private:
     void mnuStructure_RemoveNodeClick();
     void mnuStructure_SelectAllClick();
     void mnuStructure_AddressingClick();
+    void mnuStructure_LogClick();
+    void mnuStructure_ReadSimpleTopologyClick();
+    void mnuStructure_ReportClick();
+    void mnuFormula_ReportClick();
+    void reportClick(int mode);
+    void mnuStructure_ReadSystemClick() { ReadSystem(); }
+    void mnuStructure_WriteSystemClick() { WriteSystem(); }
+    void mnuStructure_ReadSelectedClick() { ReadSelected(); }
+    void mnuStructure_WriteSelectedClick() { WriteSelected(); }
+    /// The frame of the four device commands: kind 0 read system, 1 write system,
+    /// 2 read selected, 3 write selected.
+    bool runDeviceCommand(int kind);
     void tlbViewClick();
     void takeUp(quint8 mode);
     TAddrNode *actedNode() const;
@@ -154,6 +192,8 @@ private:
     /// The window's own port (its port and rate travel to the configurator) and its menus.
     SystemSerialPort *VaComm = nullptr;
     PortMenus *m_portMenus = nullptr;
+    /// Frames of the port, for the topology read.
+    SerialCapture *VaCapture = nullptr;
     QMenu *pumView = nullptr;
     QMenu *pumDataContext = nullptr;
     QMenu *pumDragDrop = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+// How a child program ended. A crash is its own outcome, apart from every exit code,
+// so that a configurator killed by a signal never reads as a batch result.
+
+#include <QtGlobal>
+
+struct ChildExit
+{
+    enum class Outcome { NotStarted, Exited, Crashed };
+
+    Outcome outcome = Outcome::NotStarted;
+    /// The exit code; meaningful for Exited only.
+    quint32 code = 0;
+
+    bool started() const { return outcome != Outcome::NotStarted; }
+
+    static ChildExit notStarted() { return {}; }
+    static ChildExit exited(quint32 code) { return {Outcome::Exited, code}; }
+    static ChildExit crashed() { return {Outcome::Crashed, 0}; }
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Starts a child program with its command line and waits until it has ended. The
+// designer runs one child at a time and does nothing else meanwhile. Tests install
+// a runner that records the lines and answers with scripted ends.
+
+#include "designer/ChildExit.h"
+
+#include <memory>
+
+struct ChildCommandLine;
+
+class ChildRunner
+{
+public:
+    virtual ~ChildRunner() = default;
+
+    /// Runs the program to its end; NotStarted when it could not be started.
+    virtual ChildExit run(const ChildCommandLine &line) = 0;
+
+    /// The installed runner; without one, the runner that starts real processes.
+    static ChildRunner &instance();
+    /// Installs a runner (null: the process runner again); the previous one is returned.
+    static std::unique_ptr<ChildRunner> install(std::unique_ptr<ChildRunner> runner);
+};
+
+/// Starts the program as a process with the designer's environment and the
+/// designer's folder as working folder, and blocks until it ends: no time-out.
+class ProcessChildRunner : public ChildRunner
+{
+public:
+    ChildExit run(const ChildCommandLine &line) override;
+};

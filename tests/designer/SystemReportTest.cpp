@@ -1,0 +1,140 @@
+// The system and formula reports of a small project, compared byte for byte with
+// golden pages, and opened in headless Chromium where it is installed.
+
+#include "StructureWindowFixture.h"
+
+#include "designer/SystemReport.h"
+#include "model/FileHelpers.h"
+#include "platform/Cp1251Codec.h"
+#include "platform/DocumentOpener.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+using C = StructureCommand;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SystemReportTest : public StructureWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        // Node files get the same time-stamp names in every run.
+        m_now = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+        setTimeStampClock({[this] { return m_now = m_now.addMSecs(1); }, [] {}});
+        StructureWindowTest::SetUp();
+        controller = addController(1);
+        // Names and values that need escaping on a page.
+        controller->SetName(QStringLiteral("Зал \"А\" <1> & 2"));
+        bus = addBusUnit(controller, 2);
+        detector = addDetector(bus, 5);
+        ioUnit = type(3, QStringLiteral("БВВ"))->CreateNode(200, bus, {}, bus->Children());
+        bus->Children()->Add(ioUnit);
+        addBusUnit(controller, 3);
+        window = openWindow();
+        m_main->setDocumentOpener(&opener);
+    }
+
+    void TearDown() override
+    {
+        StructureWindowTest::TearDown();
+        resetTimeStampClock();
+    }
+
+    QString target() const { return programFolder() + QStringLiteral("report.html"); }
+
+    /// The golden page with the node files of this run in place of NODE1 ... NODE5.
+    QByteArray golden(const char *name) const
+    {
+        QByteArray page = readAll(QStringLiteral(TEST_DATA_DIR "/designer/") + QLatin1String(name));
+        const TAddrNode *nodes[] = {controller, bus, detector, ioUnit, controller->Children()->Items(1)};
+        for (int i = 4; i >= 0; --i)
+            page.replace("NODE" + QByteArray::number(i + 1), QFileInfo(nodes[i]->FileName()).fileName().toLatin1());
+        return page;
+    }
+
+    QDateTime m_now;
+    RecordingDocumentOpener opener;
+    TParentAddrNode *controller = nullptr;
+    TParentAddrNode *bus = nullptr;
+    TAddrNode *detector = nullptr;
+    TAddrNode *ioUnit = nullptr;
+    TfrmStructure *window = nullptr;
+};
+
+TEST_F(SystemReportTest, SystemAndFormulaReports_MatchTheirGoldenPagesAndAreOpened)
+{
+    focus(window, controller->Children());
+    struct Row
+    {
+        const char *name;
+        C command;
+        const char *golden;
+    };
+    for (const Row &row : {Row{"system", C::Report, "report_system.html"},
+                           Row{"formulas: devices above 128 only", C::FormulaReport, "report_formula.html"}}) {
+        SCOPED_TRACE(row.name);
+        dialogs().saveFiles.push_back(target());
+        window->action(row.command)->trigger();
+        const QByteArray page = readAll(target());
+        EXPECT_EQ(page, golden(row.golden));
+        EXPECT_EQ(opener.opened.back(), target());
+        if (qEnvironmentVariableIsSet("REPORT_GOLDEN_OUT")) {
+            QFile out(qEnvironmentVariable("REPORT_GOLDEN_OUT") + QLatin1String(row.golden));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(page);
+        }
+    }
+    EXPECT_EQ(opener.opened.size(), 2);
+    EXPECT_EQ(dialogs().fileRequests.back().caption, QStringLiteral("Сохранить отчет как..."));
+}
+
+TEST_F(SystemReportTest, Failures_WriteNothingAndSaySo)
+{
+    focus(window, &network());
+    window->CreateReport(target(), SystemReport::SystemMode);
+    EXPECT_EQ(shownTexts(), QStringList{"Устройство не выбрано"});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+
+    select(window, {controller});
+    ASSERT_TRUE(QFile::remove(SystemReport::headPath()));
+    window->CreateReport(target(), SystemReport::SystemMode);
+    EXPECT_EQ(shownTexts().back(), QStringLiteral("Не удается создать файл отчета"));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(SystemReportTest, Page_OpensInHeadlessChromium)
+{
+    const QString chromium = QStringLiteral("/usr/bin/chromium");
+    if (!QFileInfo(chromium).isExecutable())
+        GTEST_SKIP() << "chromium is not installed";
+    select(window, {controller});
+    window->CreateReport(target(), SystemReport::SystemMode);
+    ASSERT_TRUE(QFileInfo::exists(target()));
+    QTemporaryDir profile;
+    const QString shot = programFolder() + QStringLiteral("report.png");
+    QProcess browser;
+    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                             "--user-data-dir=" + profile.path(), "--window-size=900,700",
+                             "--screenshot=" + shot, "file://" + target()});
+    ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not end";
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << browser.readAllStandardError().toStdString();
+    EXPECT_EQ(image.size(), QSize(900, 700));
+    if (qEnvironmentVariableIsSet("REPORT_GOLDEN_OUT"))
+        QFile::copy(shot, qEnvironmentVariable("REPORT_GOLDEN_OUT") + QStringLiteral("report.png"));
+}
+
+} // namespace
