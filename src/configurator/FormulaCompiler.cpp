@@ -7,7 +7,22 @@
 #include "configurator/FormulaText.h"
 #include "dictionary/TDictionary.h"
 
+#include <QHash>
+
 #include <set>
+
+namespace {
+
+SlotCodeReader slotCodes(const TArgTable &table)
+{
+    return [&table](int slot) -> std::optional<QString> {
+        if (slot >= table.EntryCount())
+            return std::nullopt;
+        return table.GetArgument(slot).Text;
+    };
+}
+
+} // namespace
 
 FormulaCompiler::FormulaCompiler(TDictionary &dictionary, ArgumentCodec &codec, RunControl *run)
     : m_dictionary(dictionary), m_codec(codec), m_run(run)
@@ -45,7 +60,22 @@ CompileResult FormulaCompiler::Compile(TElement &element, const QString &editorT
     result.text = tokenized.text;
     result.words = tokenized.tokens;
 
-    FormulaParser parser([this](const QString &word, QString &code) { return m_codec.ArgumentTextToCode(word, code); },
+    // An operand whose code the database does not name again (two states of one ID)
+    // would give a text that cannot be rebuilt: it fails the parse at its own word.
+    // The texts found here serve the rebuild, which so asks the database nothing new.
+    QHash<QString, QString> operandTexts;
+    auto codeOf = [this, &operandTexts](const QString &word, QString &code) {
+        if (!m_codec.ArgumentTextToCode(word, code))
+            return false;
+        if (operandTexts.contains(code))
+            return true;
+        QString text;
+        if (!m_codec.ArgumentCodeToText(code, text) || text.isEmpty())
+            return false;
+        operandTexts.insert(code, text);
+        return true;
+    };
+    FormulaParser parser(codeOf,
                          [&table](const QString &code) -> std::optional<int> {
                              int slot = 0;
                              if (!table.AddArgument(code, slot))
@@ -57,7 +87,14 @@ CompileResult FormulaCompiler::Compile(TElement &element, const QString &editorT
         reportRunFailure(m_run, QStringLiteral("Превышено максимальное количество аргументов"), rcArgumentsError);
 
     QString rebuilt;
-    if (parsed.ok && TokensToText(parsed.tokens, rebuilt)) {
+    const auto knownText = [this, &operandTexts](const QString &code, QString &text) {
+        const auto found = operandTexts.constFind(code);
+        if (found == operandTexts.constEnd())
+            return m_codec.ArgumentCodeToText(code, text);
+        text = *found;
+        return true;
+    };
+    if (parsed.ok && ::TokensToText(parsed.tokens, rebuilt, slotCodes(table), knownText)) {
         element.Tokens = parsed.tokens;
         result.ok = true;
         result.text = rebuilt.trimmed();
@@ -120,14 +157,8 @@ bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, QString &text
 
 bool FormulaCompiler::TokensToText(const FormulaTokenList &tokens, const TArgTable &table, QString &text) const
 {
-    return ::TokensToText(
-        tokens, text,
-        [&table](int slot) -> std::optional<QString> {
-            if (slot >= table.EntryCount())
-                return std::nullopt;
-            return table.GetArgument(slot).Text;
-        },
-        [this](const QString &code, QString &argument) { return m_codec.ArgumentCodeToText(code, argument); });
+    return ::TokensToText(tokens, text, slotCodes(table),
+                          [this](const QString &code, QString &argument) { return m_codec.ArgumentCodeToText(code, argument); });
 }
 
 Result<bool> FormulaCompiler::Evaluate(const FormulaTokenList &tokens) const

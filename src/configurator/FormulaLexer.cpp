@@ -33,45 +33,42 @@ bool isFormulaWordCharacter(QChar c)
 
 TokenizedFormula Tokenize(const QString &editorText)
 {
-    QString s = firstLine(editorText).trimmed();
+    const QString s = firstLine(editorText).trimmed();
 
-    qsizetype i = 0;
-    while (i < s.size()) {
+    // One pass that writes the normal form as it goes, so a text of any length costs
+    // its length: the blanks a character needs are added to or taken from what is
+    // written so far, and the blanks after a closing-up character are skipped.
+    QString normal;
+    normal.reserve(s.size() + s.size() / 2);
+    for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
         if (standsApart(c)) {
-            if (i > 0 && s[i - 1] != u' ') {
-                s.insert(i, u' ');
-                ++i;
-            }
-            if (i < s.size() - 1 && s[i + 1] != u' ') {
-                s.insert(i + 1, u' ');
-                i += 2;
-                continue;
-            }
+            if (!normal.isEmpty() && normal.back() != u' ')
+                normal += u' ';
+            normal += c;
+            if (i + 1 < s.size() && s[i + 1] != u' ')
+                normal += u' ';
         } else if (closesUp(c)) {
-            if (i > 0 && s[i - 1] == u' ') {
-                s.remove(i - 1, 1);
-                --i;
-                continue;
-            }
-            if (i < s.size() - 1 && s[i + 1] == u' ') {
-                s.remove(i + 1, 1);
-                continue;
-            }
+            while (!normal.isEmpty() && normal.back() == u' ')
+                normal.chop(1);
+            normal += c;
+            while (i + 1 < s.size() && s[i + 1] == u' ')
+                ++i;
+        } else {
+            normal += c;
         }
-        ++i;
     }
 
     TokenizedFormula result;
     int depth = 0;
     QStringList words;
     qsizetype start = -1;
-    for (qsizetype k = 0; k <= s.size(); ++k) {
-        const bool inWord = k < s.size() && isFormulaWordCharacter(s[k]);
+    for (qsizetype k = 0; k <= normal.size(); ++k) {
+        const bool inWord = k < normal.size() && isFormulaWordCharacter(normal[k]);
         if (inWord && start < 0)
             start = k;
         if (!inWord && start >= 0) {
-            const QString word = s.mid(start, k - start);
+            const QString word = normal.mid(start, k - start);
             words << word;
             result.tokens << word.toLower();
             if (word == u"(")

@@ -52,6 +52,21 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
     }
 }
 
+/// Whatever reaches the connection may read and nothing else: no ATTACH (which would
+/// create a file at any path), no PRAGMA, no transaction, no change.
+int onlyReading(void *, int action, const char *, const char *, const char *, const char *)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
 } // namespace
 
 TDataBase::TDataBase(QString path, RunControl *run) : m_path(std::move(path)), m_run(run) {}
@@ -102,6 +117,8 @@ bool TDataBase::Connect()
         return false;
     }
     m_connection = connection;
+    m_tableNames = readTableNames();
+    sqlite3_set_authorizer(connection, onlyReading, nullptr);
     return true;
 }
 
@@ -110,6 +127,10 @@ bool TDataBase::Disconnect()
     m_columns.clear();
     m_rows.clear();
     m_current = 0;
+    m_tableNames.clear();
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
     if (!m_connection)
         return true;
     const bool closed = sqlite3_close(m_connection) == SQLITE_OK;
@@ -149,12 +170,12 @@ bool TDataBase::Query(const QString &statement, const QVariantList &parameters, 
         text.replace(QStringLiteral("{table}"), quotedIdentifier(existing));
     }
 
-    sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(m_connection, text.toUtf8().constData(), -1, &prepared, nullptr) != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_connection)));
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(prepared, sqlite3_finalize);
-    if (!sqlite3_stmt_readonly(prepared))
-        return fail(QStringLiteral("only select statements are run"));
+    sqlite3_stmt *prepared = preparedStatement(text);
+    if (!prepared)
+        return fail(m_lastError);
+    // Reset whatever way the query ends, so no read stays open between queries.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(prepared, sqlite3_reset);
+    sqlite3_clear_bindings(prepared);
     for (int i = 0; i < parameters.size(); ++i)
         if (!bindValue(prepared, i + 1, parameters[i]))
             return fail(QString::fromUtf8(sqlite3_errmsg(m_connection)));
@@ -227,7 +248,38 @@ bool TDataBase::HasColumn(const QString &column, const QString &table)
     return columnIndex(column) >= 0;
 }
 
+sqlite3_stmt *TDataBase::preparedStatement(const QString &text)
+{
+    // A formula names each operand through the same few statements: each is prepared
+    // once per connection. The texts come from a fixed set and the tables that exist.
+    if (sqlite3_stmt *known = m_statements.value(text))
+        return known;
+    sqlite3_stmt *prepared = nullptr;
+    if (sqlite3_prepare_v2(m_connection, text.toUtf8().constData(), -1, &prepared, nullptr) != SQLITE_OK) {
+        m_lastError = QString::fromUtf8(sqlite3_errmsg(m_connection));
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    if (!prepared || !sqlite3_stmt_readonly(prepared)) {
+        m_lastError = QStringLiteral("only select statements are run");
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    if (m_statements.size() >= kMaxPreparedStatements) {
+        for (sqlite3_stmt *statement : std::as_const(m_statements))
+            sqlite3_finalize(statement);
+        m_statements.clear();
+    }
+    m_statements.insert(text, prepared);
+    return prepared;
+}
+
 QStringList TDataBase::tableNames() const
+{
+    return m_tableNames;
+}
+
+QStringList TDataBase::readTableNames() const
 {
     QStringList names;
     if (!m_connection)

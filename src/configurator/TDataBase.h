@@ -5,12 +5,14 @@
 // current row of the most recent query.
 //
 // An SQLite file is opened read-only; a Jet (Access) file is copied table by table
-// into an in-memory SQLite database and the same statements run there. Text from
+// into an in-memory SQLite database (out of process, see JetImport) and the same
+// statements run there. Either way the connection runs nothing but reads. Text from
 // formulas, codes or the database itself enters a statement only as a bound parameter;
 // a table name is first matched against the tables that exist.
 
 #include "configurator/RunFailure.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +22,7 @@
 
 class RunControl;
 struct sqlite3;
+struct sqlite3_stmt;
 
 class TDataBase
 {
@@ -54,6 +57,11 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
+    // Statements kept prepared at most; more are a sign of texts built from data.
+    static constexpr qsizetype kMaxPreparedStatements = 256;
+
+    sqlite3_stmt *preparedStatement(const QString &text);
+    QStringList readTableNames() const;
     int columnIndex(const QString &column) const;
     QVariant field(const QString &column) const;
     bool fail(const QString &message);
@@ -61,6 +69,9 @@ private:
     QString m_path;
     RunControl *m_run = nullptr;
     sqlite3 *m_connection = nullptr;
+    /// The database is only read: its tables are listed once, when it is connected.
+    QStringList m_tableNames;
+    QHash<QString, sqlite3_stmt *> m_statements;
     QStringList m_columns;
     std::vector<QVariantList> m_rows;
     qsizetype m_current = 0;

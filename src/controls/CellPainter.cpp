@@ -3,9 +3,9 @@
 #include "platform/WinColor.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionProgressBar>
 #include <QWidget>
 
@@ -25,16 +25,25 @@ void paintText(QPainter *painter, const QRect &rect, const TMultiCell &cell, con
                       look.text);
 }
 
+// The widget's palette is in its own (active) colour group; a disabled cell is drawn
+// in the disabled one, as a disabled control would be.
+void setCellColourGroup(QStyleOption &option, const TMultiCell &cell)
+{
+    option.state.setFlag(QStyle::State_Enabled, cell.Enabled());
+    if (!cell.Enabled())
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+}
+
 void paintProgress(QPainter *painter, const QRect &rect, const TMultiCell &cell, const QWidget *widget)
 {
     QStyleOptionProgressBar option;
     option.initFrom(widget);
+    setCellColourGroup(option, cell);
     option.rect = rect;
     option.minimum = cell.MinValue();
     option.maximum = cell.MaxValue();
     option.progress = cell.Progress();
     option.textVisible = false;
-    option.state.setFlag(QStyle::State_Enabled, cell.Enabled());
     option.state.setFlag(QStyle::State_Horizontal, cell.ProgressOrient() == ProgressOrientation::Horizontal);
     widget->style()->drawControl(QStyle::CE_ProgressBar, &option, painter, widget);
 }
@@ -45,7 +54,7 @@ void paintCheck(QPainter *painter, const QRect &rect, const TMultiCell &cell, co
     option.initFrom(widget);
     option.rect = rect.adjusted(cell.IndentH(), cell.IndentV(), 0, 0);
     option.text = look.text;
-    option.state.setFlag(QStyle::State_Enabled, cell.Enabled());
+    setCellColourGroup(option, cell);
     option.state |= cell.Checked() ? QStyle::State_On : QStyle::State_Off;
     option.state &= ~QStyle::State_HasFocus;
     // The caption on the left is the right-to-left layout of a check box.
@@ -55,6 +64,23 @@ void paintCheck(QPainter *painter, const QRect &rect, const TMultiCell &cell, co
     option.palette.setColor(QPalette::Window, WinColor::toQColor(look.brushColor));
     painter->setClipRect(rect);
     widget->style()->drawControl(QStyle::CE_CheckBox, &option, painter, widget);
+}
+
+// The current cell's dotted frame, drawn whatever the focus came from: styles draw
+// their focus frame only after keyboard navigation, and a read-only grid would then
+// never show where the user is. Its colour is the inverse of the cell's, as a frame
+// drawn by inverting the pixels would be.
+void paintFocusMark(QPainter *painter, const QRect &rect, const CellLook &look)
+{
+    const QColor back = WinColor::toQColor(look.brushColor);
+    QPen pen(QColor(255 - back.red(), 255 - back.green(), 255 - back.blue()));
+    pen.setStyle(Qt::DotLine);
+    pen.setWidth(0);
+    painter->setClipping(false);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(pen);
+    painter->drawRect(rect.adjusted(1, 1, -2, -2));
 }
 
 } // namespace
@@ -70,14 +96,8 @@ void paint(QPainter *painter, const QRect &rect, const TMultiCell &cell, const C
     case CellLook::Content::Progress: paintProgress(painter, rect, cell, widget); break;
     case CellLook::Content::Check: paintCheck(painter, rect, cell, look, widget); break;
     }
-    if (look.focusRect) {
-        painter->setClipping(false);
-        QStyleOptionFocusRect focus;
-        focus.initFrom(widget);
-        focus.rect = rect.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = WinColor::toQColor(look.brushColor);
-        widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-    }
+    if (look.focusRect)
+        paintFocusMark(painter, rect, look);
     painter->restore();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one cell as CellLooks decided: the filled background, then the text, a
-// progress bar or a check box drawn through the widget's style, then the focus
-// rectangle. Body cells and the fixed header row use it alike.
+// progress bar or a check box drawn through the widget's style (in disabled colours
+// for a disabled cell), then the focus mark. Body cells and the fixed header row use it alike.
 
 #include "controls/CellLook.h"
 

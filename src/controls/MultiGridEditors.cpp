@@ -1,6 +1,7 @@
 #include "controls/MultiGridEditors.h"
 
 #include "controls/CellDateTime.h"
+#include "controls/PasswordCharStyle.h"
 #include "controls/TMultiCell.h"
 #include "controls/TWinSpinEdit.h"
 #include "platform/DialogService.h"
@@ -97,6 +98,7 @@ MultiGridEditors::MultiGridEditors(QWidget *grid, QWidget *viewport, Host &host)
     , m_viewport(viewport)
     , m_host(host)
     , m_text(new QLineEdit(viewport))
+    , m_textStyle(new PasswordCharStyle(m_text))
     , m_spin(new TWinSpinEdit(viewport))
     , m_dateTime(new QDateTimeEdit(viewport))
     , m_button(new QPushButton(QStringLiteral("..."), viewport))
@@ -106,6 +108,7 @@ MultiGridEditors::MultiGridEditors(QWidget *grid, QWidget *viewport, Host &host)
                             static_cast<QWidget *>(m_dateTime), static_cast<QWidget *>(m_button)})
         editor->hide();
     m_text->setFrame(false);
+    m_text->setStyle(m_textStyle);
     m_text->installEventFilter(this);
     connect(m_text, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (m_textCharCase == CharCase::Normal)
@@ -190,6 +193,10 @@ void MultiGridEditors::placeText(const TMultiCell &cell, const QRect &rect)
     setEditorColours(m_text, cell);
     m_text->setMaxLength(cell.MaxLength() > 0 ? cell.MaxLength() : 32767);
     m_textCharCase = cell.CharCase();
+    // The line edit asks its style for the mask character only when the style changes.
+    m_textStyle->setPasswordChar(cell.PasswordChar());
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(m_text, &styleChange);
     m_text->setEchoMode(cell.PasswordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
     m_text->setInputMask(CellEditRules::inputMaskFor(cell.EditMask()));
     m_text->setText(cell.Text());

@@ -16,6 +16,7 @@
 class QDateTimeEdit;
 class QLineEdit;
 class QMenu;
+class PasswordCharStyle;
 class QPushButton;
 class TMultiCell;
 class TWinSpinEdit;
@@ -97,6 +98,7 @@ private:
     QWidget *m_viewport;
     Host &m_host;
     QLineEdit *m_text;
+    PasswordCharStyle *m_textStyle; ///< owned by m_text
     TWinSpinEdit *m_spin;
     QDateTimeEdit *m_dateTime;
     QPushButton *m_button;

@@ -30,3 +30,9 @@ const std::array<DictionaryInfoText, 22> &dictionaryInfoTexts()
     }};
     return texts;
 }
+
+QString absentInfoText(const DictionaryInfoText &info, const TDictionary &dictionary)
+{
+    // A file without a node name is named after its product.
+    return info.field == &TDictionary::NodeName ? dictionary.ProductName : QString();
+}

@@ -21,6 +21,10 @@ struct DictionaryInfoText
 
 const std::array<DictionaryInfoText, 22> &dictionaryInfoTexts();
 
+/// What a reader takes for the text when its key is absent: the product name for
+/// NodeName, else the empty text.
+QString absentInfoText(const DictionaryInfoText &info, const TDictionary &dictionary);
+
 inline constexpr const char *kFileInfoSection = "FileInfo";
 inline constexpr const char *kDeviceInfoSection = "DeviceInfo";
 inline constexpr const char *kCommissioningSection = "DeviceComissioning";

@@ -39,39 +39,39 @@ public:
     {
     }
 
-    QString text(const char *key, const QString &defaultValue = {}) const
+    QString text(const QString &key, const QString &defaultValue = {}) const
     {
         // A list may name objects that have no section: every key takes its default.
         if (!m_sectionExists)
             return defaultValue;
-        return m_document.readString(m_section, QLatin1String(key), defaultValue);
+        return m_document.readString(m_section, key, defaultValue);
     }
 
     /// A number the read cannot go on without: "abc" or an empty text is an error.
-    int integer(const char *key, const char *defaultValue) const
+    int integer(const QString &key, QStringView defaultValue) const
     {
-        const QString found = text(key, QLatin1String(defaultValue));
+        const QStringView found = m_sectionExists ? m_document.valueView(m_section, key).value_or(defaultValue) : defaultValue;
         const auto value = NumberText::parseInt32(found);
         if (!value)
-            throw ConversionError{m_section, QLatin1String(key), found};
+            throw ConversionError{m_section, key, found.toString()};
         return *value;
     }
 
     /// Reads the keys in the order the setters need: data type, then limits, then default.
     void readInto(TElement &element) const
     {
-        element.ParameterName = text("ParameterName");
+        element.ParameterName = text(QStringLiteral("ParameterName"));
         if (element.ElementKind == Dictionary::kObjectElement)
-            element.UserText = text("UserText");
-        element.ObjectType = quint8(integer("ObjectType", "0"));
-        element.SetDataType(quint8(integer("DataType", "0")));
-        element.AccessType = TElement::TextToAccessType(text("AccessType", QStringLiteral("0")));
-        element.SetLowLimit(text("LowLimit"));
-        element.SetHighLimit(text("HighLimit"));
-        element.SetDefaultValue(text("DefaultValue"));
-        element.ParameterValue = text("ParameterValue", element.DefaultValue);
-        element.PDOMapping = qint8(integer("PDOMapping", "-1"));
-        element.Denotation = text("Denotation");
+            element.UserText = text(QStringLiteral("UserText"));
+        element.ObjectType = quint8(integer(QStringLiteral("ObjectType"), u"0"));
+        element.SetDataType(quint8(integer(QStringLiteral("DataType"), u"0")));
+        element.AccessType = TElement::TextToAccessType(text(QStringLiteral("AccessType"), QStringLiteral("0")));
+        element.SetLowLimit(text(QStringLiteral("LowLimit")));
+        element.SetHighLimit(text(QStringLiteral("HighLimit")));
+        element.SetDefaultValue(text(QStringLiteral("DefaultValue")));
+        element.ParameterValue = text(QStringLiteral("ParameterValue"), element.DefaultValue);
+        element.PDOMapping = qint8(integer(QStringLiteral("PDOMapping"), u"-1"));
+        element.Denotation = text(QStringLiteral("Denotation"));
         element.Hidden = m_sectionExists && m_document.readBool(m_section, QStringLiteral("Hidden"), false);
         element.Changed = true;
     }
@@ -84,11 +84,9 @@ private:
 
 void readInfoTexts(const IniDocument &document, TDictionary &dictionary)
 {
-    for (const DictionaryInfoText &info : dictionaryInfoTexts()) {
-        // A file without a node name is named after its product.
-        const QString defaultValue = info.field == &TDictionary::NodeName ? dictionary.ProductName : QString();
-        dictionary.*info.field = document.readString(QLatin1String(info.section), QLatin1String(info.key), defaultValue);
-    }
+    for (const DictionaryInfoText &info : dictionaryInfoTexts())
+        dictionary.*info.field = document.readString(QLatin1String(info.section), QLatin1String(info.key),
+                                                     absentInfoText(info, dictionary));
 }
 
 int listCount(const IniDocument &document, const QString &section, const QString &key)
@@ -133,7 +131,7 @@ void readObject(const IniDocument &document, TDictionary &dictionary, quint16 in
         // The table's entries come from the formulas or the device, never from the file.
         dictionary.ArgTable.IndexNumber = indexNumber;
         if (!index->HighLimit.isEmpty())
-            dictionary.ArgTable.SetSize(reader.integer("HighLimit", "0"));
+            dictionary.ArgTable.SetSize(reader.integer(QStringLiteral("HighLimit"), u"0"));
         dictionary.ArgTable.Clear();
     } else if (index->DataType == Dictionary::kFormulaDataType) {
         dictionary.HasFormulas = true;
@@ -148,8 +146,7 @@ void readObjects(const IniDocument &document, TDictionary &dictionary)
         const ElementReader entries(document, list);
         const int count = listCount(document, list, QStringLiteral("SupportedObjects"));
         for (int entry = 1; entry <= count; ++entry) {
-            const QByteArray key = QByteArray::number(entry);
-            const quint16 indexNumber = quint16(entries.integer(key.constData(), "0"));
+            const quint16 indexNumber = quint16(entries.integer(QString::number(entry), u"0"));
             readObject(document, dictionary, indexNumber, quint8(category));
         }
     }

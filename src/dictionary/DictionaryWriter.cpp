@@ -26,15 +26,17 @@ public:
     void always(const QString &key, const QString &value) { m_document.writeString(m_section, key, value); }
 
     /// Written when there is something to write; else an old value must not come back.
-    void optional(const QString &key, const QString &value)
+    /// An empty value whose key, when absent, reads as something else (absentReadsAs)
+    /// is written empty, so that it reads back empty.
+    void optional(const QString &key, const QString &value, const QString &absentReadsAs = {})
     {
-        if (value.isEmpty())
+        if (value.isEmpty() && absentReadsAs.isEmpty())
             m_document.deleteKey(m_section, key);
         else
             m_document.writeString(m_section, key, value);
     }
 
-    QString present(const QString &key) const { return m_document.readString(m_section, key); }
+    QStringView present(const QString &key) const { return m_document.valueView(m_section, key).value_or(QStringView()); }
 
     /// Removes the numbered keys ("Line7", "12", "Line07") other than 1 to count as just written.
     void dropUnwrittenNumberedKeys(const QString &prefix, int count)
@@ -59,38 +61,69 @@ private:
     QString m_section;
 };
 
-enum class LimitKey { Low, High, Default };
+/// Keys whose file text the dictionary may not be able to write again.
+enum class KeptKey { DataType, AccessType, LowLimit, HighLimit, DefaultValue };
 
 /// A limit or default that the file gives as something other than a number, such as
-/// "$NODEID+0x180" in a CiA 306 file, reads as a type limit. While the element still
-/// holds exactly what that text reads as, the file keeps its own text.
-bool keepsFileText(const TElement &element, LimitKey key, const QString &fileText)
+/// "$NODEID+0x180" in a CiA 306 file, reads as a type limit.
+bool keepsLimitText(const TElement &element, KeptKey key, QStringView fileText)
 {
-    if (element.ValueKind != Dictionary::kIntegerKind || fileText.isEmpty() || NumberText::parseInt64(fileText))
+    if (element.ValueKind != Dictionary::kIntegerKind || NumberText::parseInt64(fileText))
         return false;
     TElement probe(element.ElementKind);
     probe.SetDataType(element.DataType);
     switch (key) {
-    case LimitKey::Low:
-        probe.SetLowLimit(fileText);
+    case KeptKey::LowLimit:
+        probe.SetLowLimit(fileText.toString());
         return probe.LowLimit == element.LowLimit;
-    case LimitKey::High:
-        probe.SetHighLimit(fileText);
+    case KeptKey::HighLimit:
+        probe.SetHighLimit(fileText.toString());
         return probe.HighLimit == element.HighLimit;
-    case LimitKey::Default:
+    default:
         probe.SetLowLimit(element.LowLimit);
-        probe.SetDefaultValue(fileText);
+        probe.SetDefaultValue(fileText.toString());
         return probe.DefaultValue == element.DefaultValue;
     }
-    return false;
 }
 
-void writeLimit(SectionWriter &writer, const TElement &element, LimitKey which, const QString &key,
-                const QString &value)
+/// A text the dictionary reads as something it can hold but cannot write back: a
+/// data type beyond one byte (the CiA profile types 0x0060-0x025F) read as its low
+/// byte, an access type the table does not know, a limit that is no number. While the
+/// element still holds exactly what that text reads as, the file keeps its own text.
+bool keepsFileText(const TElement &element, KeptKey key, QStringView fileText)
 {
-    if (element.ValueKind == Dictionary::kIntegerKind && keepsFileText(element, which, writer.present(key)))
+    if (fileText.isEmpty())
+        return false;
+    switch (key) {
+    case KeptKey::DataType: {
+        const auto code = NumberText::parseInt32(fileText);
+        return code && (*code < 0 || *code > 0xFF) && quint8(*code) == element.DataType;
+    }
+    case KeptKey::AccessType:
+        return TElement::TextToAccessType(fileText.toString()) == 0
+               && TElement::AccessTypeToText(element.AccessType).isEmpty();
+    default:
+        return keepsLimitText(element, key, fileText);
+    }
+}
+
+void writeKeepingFileText(SectionWriter &writer, const TElement &element, KeptKey which, const QString &key,
+                          const QString &value)
+{
+    if (keepsFileText(element, which, writer.present(key)))
         return;
     writer.optional(key, value);
+}
+
+/// What a reader takes for ParameterValue when the key is absent: the default value,
+/// which for an integer is never empty.
+QString absentParameterValue(const TElement &element)
+{
+    TElement probe(element.ElementKind);
+    probe.SetDataType(element.DataType);
+    probe.SetLowLimit(element.LowLimit);
+    probe.SetDefaultValue(element.DefaultValue);
+    return probe.DefaultValue;
 }
 
 /// Object keys: ParameterName, UserText, ObjectType, DataType, AccessType,
@@ -104,15 +137,17 @@ void writeElement(IniDocument &document, const QString &section, const TElement 
     if (object)
         writer.optional(QStringLiteral("UserText"), element.UserText);
     writer.always(QStringLiteral("ObjectType"), QStringLiteral("0x") + NumberText::hexText(element.ObjectType));
-    writer.optional(QStringLiteral("DataType"),
-                    element.DataType ? QStringLiteral("0x") + NumberText::hexText(element.DataType, 4) : QString());
-    writer.optional(QStringLiteral("AccessType"), TElement::AccessTypeToText(element.AccessType));
-    writeLimit(writer, element, LimitKey::Default, QStringLiteral("DefaultValue"), element.DefaultValue);
+    writeKeepingFileText(writer, element, KeptKey::DataType, QStringLiteral("DataType"),
+                         element.DataType ? QStringLiteral("0x") + NumberText::hexText(element.DataType, 4) : QString());
+    writeKeepingFileText(writer, element, KeptKey::AccessType, QStringLiteral("AccessType"),
+                         TElement::AccessTypeToText(element.AccessType));
+    writeKeepingFileText(writer, element, KeptKey::DefaultValue, QStringLiteral("DefaultValue"), element.DefaultValue);
     writer.optional(QStringLiteral("PDOMapping"),
                     element.PDOMapping != -1 ? QString::number(int(element.PDOMapping)) : QString());
-    writeLimit(writer, element, LimitKey::Low, QStringLiteral("LowLimit"), element.LowLimit);
-    writeLimit(writer, element, LimitKey::High, QStringLiteral("HighLimit"), element.HighLimit);
-    writer.optional(QStringLiteral("ParameterValue"), element.ParameterValue);
+    writeKeepingFileText(writer, element, KeptKey::LowLimit, QStringLiteral("LowLimit"), element.LowLimit);
+    writeKeepingFileText(writer, element, KeptKey::HighLimit, QStringLiteral("HighLimit"), element.HighLimit);
+    writer.optional(QStringLiteral("ParameterValue"), element.ParameterValue,
+                    element.ParameterValue.isEmpty() ? absentParameterValue(element) : QString());
     writer.optional(QStringLiteral("Denotation"), element.Denotation);
     writer.optional(QStringLiteral("Hidden"), element.Hidden ? QStringLiteral("1") : QString());
     // The true count: an object of 256 sub-indices must not read back as one of none.
@@ -130,7 +165,7 @@ void writeInfoTexts(const TDictionary &dictionary, IniDocument &document, const 
         SectionWriter writer(document, QLatin1String(info.section));
         const QString key = QLatin1String(info.key);
         if (info.writtenAsStored)
-            writer.optional(key, dictionary.*info.field);
+            writer.optional(key, dictionary.*info.field, absentInfoText(info, dictionary));
         else if (key.endsWith(u"Time"))
             writer.always(key, time);
         else if (key.endsWith(u"Date"))

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,7 +38,8 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<void>::failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), path);
-    IniDocument content = IniDocument::fromBytes(file.readAll());
+    QByteArray bytes = file.readAll();
+    IniDocument content = IniDocument::fromBytes(bytes);
 
     // Read into a fresh dictionary, so a file broken half-way leaves nothing half
     // loaded that a later save would write over a good file. Only a table object in
@@ -49,31 +51,49 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
         return Result<void>::failure(read.error().message, path + QStringLiteral(" ") + read.error().where);
     loaded.m_sourceFile = path;
     loaded.m_sourceContent = std::move(content);
+    loaded.m_sourceBytes = std::move(bytes);
     *this = std::move(loaded);
     return Result<void>::success();
 }
 
-IniDocument TDictionary::contentToSaveOver(const QString &fileName) const
+IniDocument TDictionary::takeContentToSaveOver(const QString &fileName, bool &tookSource)
 {
+    tookSource = false;
     if (m_sourceFile.isEmpty())
         return {};
     // Over its own file the save keeps what is there now, as the designer relies on;
     // any other file is replaced by this dictionary's own file, not merged with it.
     if (sameFile(fileName, m_sourceFile) && Paths::fileExists(fileName)) {
         QFile file(fileName);
-        if (file.open(QIODevice::ReadOnly))
-            return IniDocument::fromBytes(file.readAll());
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray present = file.readAll();
+            if (present != m_sourceBytes)
+                return IniDocument::fromBytes(present);
+            // Unchanged since it was read or written: what we hold is what it holds.
+            tookSource = true;
+            return std::exchange(m_sourceContent, IniDocument());
+        }
     }
     return m_sourceContent;
 }
 
 bool TDictionary::SaveToFile(const QString &fileName)
 {
-    IniDocument content = contentToSaveOver(fileName);
+    bool tookSource = false;
+    IniDocument content = takeContentToSaveOver(fileName, tookSource);
     DictionaryWriter::write(*this, content, Paths::fileNamePart(fileName), DictionaryClock::now());
-    content.saveToFile(fileName);
+    QByteArray written;
+    try {
+        written = content.saveToFile(fileName);
+    } catch (...) {
+        // The file is as it was: so is what this dictionary keeps of it.
+        if (tookSource)
+            m_sourceContent = IniDocument::fromBytes(m_sourceBytes);
+        throw;
+    }
     m_sourceFile = fileName;
     m_sourceContent = std::move(content);
+    m_sourceBytes = std::move(written);
     return true;
 }
 
@@ -95,6 +115,7 @@ void TDictionary::Assign(const TDictionary &source)
     }
     m_sourceFile = source.m_sourceFile;
     m_sourceContent = source.m_sourceContent;
+    m_sourceBytes = source.m_sourceBytes;
 }
 
 TIndex *TDictionary::FindIndex(quint16 indexNumber) const

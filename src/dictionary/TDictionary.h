@@ -82,10 +82,14 @@ public:
     QString LSS_SerialNumber;
 
 private:
-    IniDocument contentToSaveOver(const QString &fileName) const;
+    /// The document a save writes into; tookSource when it is m_sourceContent itself.
+    IniDocument takeContentToSaveOver(const QString &fileName, bool &tookSource);
 
     // The file this dictionary was loaded from or last saved to, and its content
-    // then: the sections and keys the dictionary does not hold live on here.
+    // then: the sections and keys the dictionary does not hold live on here. Its
+    // bytes tell whether the file still holds them, so a save over an unchanged file
+    // need not read it again.
     QString m_sourceFile;
     IniDocument m_sourceContent;
+    QByteArray m_sourceBytes;
 };

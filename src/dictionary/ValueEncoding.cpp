@@ -81,13 +81,19 @@ Result<QString> encodeRaw(const TElement &element)
 
 bool decodeInteger(TElement &element, QStringView data)
 {
-    const int size = element.Size;
-    if (size < 1 || size > 8 || data.isEmpty() || data.size() > 2 * size || !isHexText(data))
+    if (data.isEmpty() || !isHexText(data))
         return false;
-    const quint64 raw = data.toULongLong(nullptr, 16);
+    // Data wider than the element ("002A" for one byte) is still the device's number:
+    // it is kept as sent, and the value check judges its range.
+    const int size = element.Size;
     const bool isSigned = element.TypeMin < 0;
+    if (!isSigned || size < 1 || size > 8 || data.size() != 2 * size) {
+        element.ParameterValue = QStringLiteral("0x") + data.toString();
+        return true;
+    }
+    const quint64 raw = data.toULongLong(nullptr, 16);
     const quint64 signBit = quint64(1) << (8 * size - 1);
-    if (isSigned && (raw & signBit)) {
+    if (raw & signBit) {
         // Two's complement of Size bytes: FF in one byte is -1, FFFE in two is -2.
         const quint64 extended = size >= 8 ? raw : raw | ~((signBit << 1) - 1);
         element.ParameterValue = QString::number(qint64(extended));

@@ -70,13 +70,17 @@ QString decode(const QByteArray &bytes)
 QByteArray encode(const QString &text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
-    const QChar *in = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        int b = unicodeToByte(in[i].unicode());
-        out[i] = static_cast<char>(b < 0 ? '?' : b);
-    }
+    encodeInto(text, bytes.data());
     return bytes;
+}
+
+char *encodeInto(QStringView text, char *out)
+{
+    for (const QChar c : text) {
+        const int b = unicodeToByte(c.unicode());
+        *out++ = static_cast<char>(b < 0 ? '?' : b);
+    }
+    return out;
 }
 
 bool canEncode(QChar ch)

@@ -13,6 +13,8 @@ QString decode(const char *data, qsizetype size);
 
 /// Characters outside the code page become '?'; check canEncode first where that matters.
 QByteArray encode(const QString &text);
+/// The same into a buffer of at least text.size() bytes; returns the end of what it wrote.
+char *encodeInto(QStringView text, char *out);
 
 bool canEncode(const QString &text);
 bool canEncode(QChar ch);

@@ -40,82 +40,161 @@ Result<IniDocument> IniDocument::fromFile(const QString &path)
 
 void IniDocument::parse(const QString &text)
 {
-    Section *current = nullptr;
+    m_source = text;
+    const QStringView source(m_source);
+    // A section's lines are gathered first and stored in one allocation of their size.
+    std::vector<Line> gathered;
+    auto closeSection = [&] {
+        if (!m_sections.empty())
+            m_sections.back().lines.assign(std::make_move_iterator(gathered.begin()),
+                                           std::make_move_iterator(gathered.end()));
+        gathered.clear();
+    };
     qsizetype start = 0;
-    while (start <= text.size()) {
+    while (start <= source.size()) {
         // Lines end at CR LF, LF or a lone CR, as Windows splits a text file.
         qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        while (end < source.size() && source[end] != u'\n' && source[end] != u'\r')
             ++end;
-        QStringView line = NumberText::trimmedControl(QStringView(text).mid(start, end - start));
+        QStringView line = NumberText::trimmedControl(source.mid(start, end - start));
         start = end + 1;
-        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
+        if (end + 1 < source.size() && source[end] == u'\r' && source[end + 1] == u'\n')
             ++start;
         if (line.isEmpty() || line.front() == u';')
             continue;
         if (line.front() == u'[' && line.back() == u']') {
+            closeSection();
             Section section;
-            section.name = NumberText::trimmedControl(line.mid(1, line.size() - 2)).toString();
+            section.name = NumberText::trimmedControl(line.mid(1, line.size() - 2));
             m_sections.push_back(std::move(section));
-            current = &m_sections.back();
             continue;
         }
-        if (!current)
+        if (m_sections.empty())
             continue; // lines before the first section belong to none
-        current->lines.push_back(makeLine(line.toString()));
+        gathered.push_back(makeLine(line));
     }
+    closeSection();
     rebuildSectionIndex();
 }
 
-IniDocument::Line IniDocument::makeLine(QString text)
+IniDocument::Line IniDocument::makeLine(QStringView text)
 {
     Line line;
-    line.text = std::move(text);
-    const qsizetype eq = line.text.indexOf(u'=');
+    line.text = text;
+    const qsizetype eq = text.indexOf(u'=');
     if (eq >= 0) {
-        const QStringView rawKey = QStringView(line.text).left(eq);
+        const QStringView rawKey = text.left(eq);
         const QStringView key = NumberText::trimmedControl(rawKey);
-        line.keyBegin = key.isEmpty() ? 0 : key.data() - rawKey.data();
-        line.keyLength = key.size();
-        line.valueBegin = eq + 1;
+        line.keyBegin = key.isEmpty() ? 0 : int(key.data() - rawKey.data());
+        line.keyLength = int(key.size());
+        line.valueBegin = int(eq + 1);
     } else {
-        line.valueBegin = line.text.size();
+        line.valueBegin = int(text.size());
     }
     return line;
 }
 
-int IniDocument::findKey(const Section &section, const QString &key)
+IniDocument::Line IniDocument::makeLine(QString text)
+{
+    // The view goes into the line's own buffer, which a move or a copy of the line keeps.
+    Line line = makeLine(QStringView(text));
+    line.own = std::move(text);
+    return line;
+}
+
+size_t IniDocument::foldedHash(QStringView name)
+{
+    // FNV-1a over the folded UTF-16 units. Surrogates are left out: they fold as pairs,
+    // and equal names must hash alike; the names are compared in full anyway.
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : name) {
+        if (c.isSurrogate())
+            continue;
+        hash = (hash ^ c.toCaseFolded().unicode()) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+void IniDocument::indexKey(const Section &section, int line)
+{
+    const size_t hash = foldedHash(section.lines[std::size_t(line)].key());
+    auto found = section.keyIndex.find(hash);
+    if (found == section.keyIndex.end()) {
+        section.keyIndex.insert(hash, line);
+        return;
+    }
+    // Lines of one hash are chained in file order, so the first of equal keys wins.
+    const Line *last = &section.lines[std::size_t(*found)];
+    while (last->nextSameHash >= 0)
+        last = &section.lines[std::size_t(last->nextSameHash)];
+    const_cast<Line *>(last)->nextSameHash = line;
+}
+
+void IniDocument::indexKeys(const Section &section)
+{
+    section.keyIndex.clear();
+    section.keyIndex.reserve(qsizetype(section.lines.size()));
+    for (const Line &line : section.lines)
+        const_cast<Line &>(line).nextSameHash = -1;
+    for (int i = 0; i < int(section.lines.size()); ++i)
+        if (section.lines[std::size_t(i)].hasKey())
+            indexKey(section, i);
+    section.keyIndexValid = true;
+}
+
+int IniDocument::findKey(const Section &section, QStringView key)
 {
     if (section.lines.size() <= kLinearSearchLimit) {
         for (std::size_t i = 0; i < section.lines.size(); ++i) {
             const Line &line = section.lines[i];
-            if (line.hasKey() && line.key().compare(key, Qt::CaseInsensitive) == 0)
+            if (line.hasKey() && sameName(line.key(), key))
                 return int(i);
         }
         return -1;
     }
-    if (!section.keyIndexValid) {
-        section.keyIndex.clear();
-        for (int i = int(section.lines.size()) - 1; i >= 0; --i)
-            if (section.lines[i].hasKey())
-                section.keyIndex.insert(section.lines[i].key().toString().toCaseFolded(), i);
-        section.keyIndexValid = true;
+    if (!section.keyIndexValid)
+        indexKeys(section);
+    int at = section.keyIndex.value(foldedHash(key), -1);
+    while (at >= 0 && !sameName(section.lines[std::size_t(at)].key(), key))
+        at = section.lines[std::size_t(at)].nextSameHash;
+    return at;
+}
+
+void IniDocument::indexSection(int section)
+{
+    m_sections[std::size_t(section)].nextSameHash = -1;
+    const size_t hash = foldedHash(m_sections[std::size_t(section)].name);
+    auto found = m_sectionIndex.find(hash);
+    if (found == m_sectionIndex.end()) {
+        m_sectionIndex.insert(hash, section);
+        return;
     }
-    return section.keyIndex.value(fold(key), -1);
+    // Sections of one hash are chained in file order, so the first of equal names wins.
+    int last = *found;
+    while (m_sections[std::size_t(last)].nextSameHash >= 0)
+        last = m_sections[std::size_t(last)].nextSameHash;
+    m_sections[std::size_t(last)].nextSameHash = section;
 }
 
 void IniDocument::rebuildSectionIndex()
 {
-    // QHash::insert replaces; walk backwards so the first section wins.
+    m_lastSection = -1;
     m_sectionIndex.clear();
     m_sectionIndex.reserve(qsizetype(m_sections.size()));
-    for (int i = int(m_sections.size()) - 1; i >= 0; --i)
-        m_sectionIndex.insert(fold(m_sections[i].name), i);
+    for (int i = 0; i < int(m_sections.size()); ++i)
+        indexSection(i);
 }
 
 QString IniDocument::toText() const
 {
+    qsizetype length = 0;
+    for (const Section &section : m_sections) {
+        length += section.name.size() + 6;
+        for (const Line &line : section.lines)
+            length += line.text.size() + 2;
+    }
     QString text;
+    text.reserve(length);
     for (const Section &section : m_sections) {
         text += u'[';
         text += section.name;
@@ -131,10 +210,33 @@ QString IniDocument::toText() const
 
 QByteArray IniDocument::toBytes() const
 {
-    return Cp1251Codec::encode(toText());
+    // Encoded line by line into one buffer: a large file is never held twice as text.
+    static constexpr QStringView kLineEnd = u"\r\n";
+    qsizetype length = 0;
+    for (const Section &section : m_sections) {
+        length += section.name.size() + 6;
+        for (const Line &line : section.lines)
+            length += line.text.size() + 2;
+    }
+    QByteArray bytes(length, Qt::Uninitialized);
+    char *out = bytes.data();
+    auto put = [&out](QStringView text) { out = Cp1251Codec::encodeInto(text, out); };
+    for (const Section &section : m_sections) {
+        put(u"[");
+        put(section.name);
+        put(u"]");
+        put(kLineEnd);
+        for (const Line &line : section.lines) {
+            put(line.text);
+            put(kLineEnd);
+        }
+        put(kLineEnd);
+    }
+    Q_ASSERT_X(out == bytes.data() + bytes.size(), "IniDocument::toBytes", "length miscounted");
+    return bytes;
 }
 
-void IniDocument::saveToFile(const QString &path) const
+QByteArray IniDocument::saveToFile(const QString &path) const
 {
     // A temporary file renamed over the target: a failed write never leaves half a
     // file. No sync to disk: the programs write thousands of node files in a row,
@@ -170,18 +272,28 @@ void IniDocument::saveToFile(const QString &path) const
         ::unlink(temporary.constData());
         fail(error);
     }
+    return bytes;
 }
 
 void IniDocument::clear()
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_source.clear();
+    m_lastSection = -1;
 }
 
-const IniDocument::Section *IniDocument::findSection(const QString &name) const
+const IniDocument::Section *IniDocument::findSection(QStringView name) const
 {
-    auto it = m_sectionIndex.constFind(fold(name));
-    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+    if (m_lastSection >= 0 && sameName(m_sections[std::size_t(m_lastSection)].name, name))
+        return &m_sections[std::size_t(m_lastSection)];
+    int at = m_sectionIndex.value(foldedHash(name), -1);
+    while (at >= 0 && !sameName(m_sections[std::size_t(at)].name, name))
+        at = m_sections[std::size_t(at)].nextSameHash;
+    if (at < 0)
+        return nullptr;
+    m_lastSection = at;
+    return &m_sections[std::size_t(at)];
 }
 
 const IniDocument::Line *IniDocument::findLine(const QString &section, const QString &key) const
@@ -207,6 +319,14 @@ QString IniDocument::readString(const QString &section, const QString &key, cons
 {
     const Line *line = findLine(section, key);
     return line ? line->value().toString() : defaultValue;
+}
+
+std::optional<QStringView> IniDocument::valueView(const QString &section, const QString &key) const
+{
+    const Line *line = findLine(section, key);
+    if (!line)
+        return std::nullopt;
+    return line->value();
 }
 
 int IniDocument::readInteger(const QString &section, const QString &key, int defaultValue) const
@@ -235,7 +355,7 @@ QStringList IniDocument::sectionNames() const
     QStringList names;
     names.reserve(qsizetype(m_sections.size()));
     for (const Section &section : m_sections)
-        names.append(section.name);
+        names.append(section.name.toString());
     return names;
 }
 
@@ -261,13 +381,13 @@ QList<QPair<QString, QString>> IniDocument::sectionValues(const QString &section
 
 IniDocument::Section &IniDocument::sectionForWriting(const QString &name)
 {
-    auto it = m_sectionIndex.constFind(fold(name));
-    if (it != m_sectionIndex.constEnd())
-        return m_sections[*it];
+    if (const Section *found = findSection(name))
+        return const_cast<Section &>(*found);
     Section section;
-    section.name = name;
+    section.ownName = name;
+    section.name = section.ownName;
     m_sections.push_back(std::move(section));
-    m_sectionIndex.insert(fold(name), int(m_sections.size()) - 1);
+    indexSection(int(m_sections.size()) - 1);
     return m_sections.back();
 }
 
@@ -277,17 +397,30 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     QString oneLine = value;
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
     Section &target = sectionForWriting(section);
-    Line line = makeLine(key + u'=' + oneLine);
     const int at = findKey(target, key);
     if (at >= 0) {
+        Line &present = target.lines[std::size_t(at)];
+        // A save over the file it was read from writes most lines as they stand.
+        if (present.keyBegin == 0 && present.key() == key && present.text.size() == key.size() + 1 + oneLine.size()
+            && present.value() == oneLine)
+            return;
+    }
+    QString text;
+    text.reserve(key.size() + 1 + oneLine.size());
+    text += key;
+    text += u'=';
+    text += oneLine;
+    Line line = makeLine(std::move(text));
+    if (at >= 0) {
         // Same key in another spelling at most: the index stays right.
+        line.nextSameHash = target.lines[std::size_t(at)].nextSameHash;
         target.lines[std::size_t(at)] = std::move(line);
         return;
     }
     target.lines.push_back(std::move(line));
     // Keep a built index up to date, so writing n new keys costs n, not n squared.
     if (target.keyIndexValid)
-        target.keyIndex.insert(fold(key), int(target.lines.size()) - 1);
+        indexKey(target, int(target.lines.size()) - 1);
 }
 
 void IniDocument::writeInteger(const QString &section, const QString &key, qint64 value)
@@ -302,20 +435,18 @@ void IniDocument::writeBool(const QString &section, const QString &key, bool val
 
 void IniDocument::eraseSection(const QString &section)
 {
-    const QString folded = fold(section);
     const auto before = m_sections.size();
-    std::erase_if(m_sections, [&](const Section &s) { return fold(s.name) == folded; });
+    std::erase_if(m_sections, [&](const Section &s) { return sameName(s.name, section); });
     if (m_sections.size() != before)
         rebuildSectionIndex();
 }
 
 void IniDocument::deleteKey(const QString &section, const QString &key)
 {
-    auto it = m_sectionIndex.constFind(fold(section));
-    if (it == m_sectionIndex.constEnd())
+    const Section *found = findSection(section);
+    if (!found)
         return;
-    Section &target = m_sections[*it];
-    std::erase_if(target.lines,
-                  [&](const Line &l) { return l.hasKey() && l.key().compare(key, Qt::CaseInsensitive) == 0; });
+    Section &target = const_cast<Section &>(*found);
+    std::erase_if(target.lines, [&](const Line &l) { return l.hasKey() && sameName(l.key(), key); });
     target.keyIndexValid = false;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class IniDocument
@@ -32,8 +33,9 @@ public:
 
     QByteArray toBytes() const;
     QString toText() const;
-    /// Writes the whole document; throws SystemError when the file cannot be written.
-    void saveToFile(const QString &path) const;
+    /// Writes the whole document and returns the bytes written; throws SystemError
+    /// when the file cannot be written.
+    QByteArray saveToFile(const QString &path) const;
 
     bool isEmpty() const { return m_sections.empty(); }
     void clear();
@@ -42,6 +44,9 @@ public:
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    /// The text of a key as the document holds it, or nothing when it is absent: a
+    /// view into the document, valid until the document is next changed.
+    std::optional<QStringView> valueView(const QString &section, const QString &key) const;
     /// Decimal or "0x" hex; a missing key or a text that is no number gives the default.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
     qint64 readInt64(const QString &section, const QString &key, qint64 defaultValue) const;
@@ -66,38 +71,53 @@ public:
 
 private:
     // One line of a section as it will be written: "key=value", or any other text.
-    // Key and value are positions in the text, so a line costs one allocation.
+    // A line read from the file is a view into the document's source text, which is
+    // never changed and is shared by every copy of the document, so reading a file
+    // costs no allocation per line; a line written since owns its text.
     struct Line
     {
-        QString text;
-        qsizetype keyBegin = 0;
-        qsizetype keyLength = 0; ///< 0 for a line without "=" or with an empty key
-        qsizetype valueBegin = 0;
+        QStringView text;
+        QString own;
+        int keyBegin = 0;
+        int keyLength = 0; ///< 0 for a line without "=" or with an empty key
+        int valueBegin = 0;
+        int nextSameHash = -1; ///< the next line whose key has the same folded hash
 
-        QStringView key() const { return QStringView(text).mid(keyBegin, keyLength); }
-        QStringView value() const { return QStringView(text).mid(valueBegin); }
+        QStringView key() const { return text.mid(keyBegin, keyLength); }
+        QStringView value() const { return text.mid(valueBegin); }
         bool hasKey() const { return keyLength > 0; }
     };
     struct Section
     {
-        QString name;
+        QStringView name; ///< into the source text, or into ownName for a written section
+        QString ownName;
         std::vector<Line> lines;
-        /// folded key -> first line with it; built on the first lookup in a long section
-        mutable QHash<QString, int> keyIndex;
+        int nextSameHash = -1; ///< the next section whose name has the same folded hash
+        /// folded-name hash -> first line with it; built on the first lookup in a long section
+        mutable QHash<size_t, int> keyIndex;
         mutable bool keyIndexValid = false;
     };
 
     static constexpr std::size_t kLinearSearchLimit = 24;
 
-    static QString fold(const QString &name) { return name.toCaseFolded(); }
+    /// A hash of the name as letter case folds it: equal names in any case hash alike.
+    static size_t foldedHash(QStringView name);
+    static bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
     void parse(const QString &text);
     void rebuildSectionIndex();
-    static int findKey(const Section &section, const QString &key);
+    void indexSection(int section);
+    static int findKey(const Section &section, QStringView key);
+    static void indexKeys(const Section &section);
+    static void indexKey(const Section &section, int line);
+    static Line makeLine(QStringView text);
     static Line makeLine(QString text);
-    const Section *findSection(const QString &name) const;
+    const Section *findSection(QStringView name) const;
     Section &sectionForWriting(const QString &name);
     const Line *findLine(const QString &section, const QString &key) const;
 
+    QString m_source; ///< the decoded file; lines read from it are views into it
     std::vector<Section> m_sections;
-    QHash<QString, int> m_sectionIndex; ///< folded name -> first section with it
+    QHash<size_t, int> m_sectionIndex; ///< folded-name hash -> first section with it
+    /// The section found last: a reader or writer visits one section's keys in a row.
+    mutable int m_lastSection = -1;
 };

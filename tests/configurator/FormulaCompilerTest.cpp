@@ -133,6 +133,21 @@ TEST(FormulaCompiler, TooManyWords_FailAtTheFirstOneTooMany)
     EXPECT_EQ(result.expected, u" Конец формулы;"_qs);
 }
 
+TEST(FormulaCompiler, OperandTheDatabaseCannotNameAgain_FailsAtItsWord)
+{
+    // Пульт.Тревога has the ID 005, which two states share: its text cannot be rebuilt.
+    // The failure pointed at word 0 with nothing expected.
+    FormulaFixture fixture;
+    TIndex &formula = fixture.addFormula();
+    const TArgTable before = fixture.table();
+    const CompileResult result = fixture.compile(formula, FormulaFixture::expand(u"A и Пульт.Тревога или B"_qs));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorIndex, 2);
+    EXPECT_EQ(result.expected, u" Логический аргумент; Числовой аргумент; Операция отрицания; Открывающая скобка;"_qs);
+    EXPECT_TRUE(formula.Tokens.isEmpty());
+    EXPECT_TRUE(sameTable(fixture.table(), before));
+}
+
 TEST(FormulaCompiler, ConstantZero_StaysAfterEveryOtherUsedEntry)
 {
     FormulaFixture fixture;

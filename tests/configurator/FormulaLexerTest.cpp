@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
+
 TEST(FormulaLexer, Tokenize_NormalisesTextAndLowersWords)
 {
     struct Case
@@ -32,4 +35,46 @@ TEST(FormulaLexer, Tokenize_NormalisesTextAndLowersWords)
         EXPECT_EQ(result.text, row.text);
         EXPECT_EQ(result.tokens, row.tokens);
     }
+}
+
+namespace {
+
+/// Thread CPU time of the fastest of three runs: load on the machine barely moves it.
+template<typename Work>
+double cpuSeconds(Work work)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        work();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        best = std::min(best, double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9);
+    }
+    return best;
+}
+
+} // namespace
+
+TEST(FormulaLexer, LongText_CostsItsLength)
+{
+    // A formula text of 640,000 characters in a device file took 6.7 s: every blank
+    // added or removed moved the rest of the text. Measured against one pass that
+    // splits and lowers the same words (both see the same caches and load), a pass
+    // in proportion to the text stays within a few times it; the quadratic one took
+    // hundreds of times as long.
+    const QString text = u"Дат [ 3 , 17 ] . Пожар или(A<5) "_qs.repeated(20000);
+    qsizetype words = 0;
+    const double onePass = cpuSeconds([&] {
+        QStringList lowered = text.split(u' ', Qt::SkipEmptyParts);
+        for (QString &word : lowered)
+            word = word.toLower();
+        words = lowered.size();
+    });
+    qsizetype tokens = 0;
+    const double tokenize = cpuSeconds([&] { tokens = Tokenize(text).tokens.size(); });
+    EXPECT_EQ(words, 20000 * 9);
+    EXPECT_EQ(tokens, 20000 * 7);
+    EXPECT_LT(tokenize, 40 * onePass) << "tokenize " << tokenize << " s, one pass " << onePass << " s";
 }

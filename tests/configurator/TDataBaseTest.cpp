@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -203,11 +204,38 @@ TEST(OpenArgumentDataBase, OpenRules)
     Paths::setExecutableFolder(QString());
 }
 
+namespace {
+
+const QString kFruit = QStringLiteral(TEST_BINARY_DIR "/fixtures/fruit.mdb");
+
+/// The program folder of the build, where the Jet helper lies, for one test.
+class BuiltProgramFolder
+{
+public:
+    BuiltProgramFolder() { Paths::setExecutableFolder(QStringLiteral(BUILT_PROGRAM_DIR "/")); }
+    ~BuiltProgramFolder() { Paths::setExecutableFolder(QString()); }
+};
+
+/// The first bytes of fruit.mdb in a file of its own.
+QString cutFruit(const QTemporaryDir &folder, qint64 length)
+{
+    QFile source(kFruit);
+    const QString path = folder.filePath(u"cut%1.mdb"_qs.arg(length));
+    QFile target(path);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return {};
+    target.write(source.read(length));
+    return path;
+}
+
+} // namespace
+
 TEST(TDataBase, JetFile_ListsTablesAndAnswersNumericComparison)
 {
-    const QString path = QStringLiteral(TEST_BINARY_DIR "/fixtures/fruit.mdb");
+    const QString path = kFruit;
     if (!QFile::exists(path))
         GTEST_SKIP() << "fruit.mdb not fetched (scripts/fetch-fixtures needs npm): " << path.toStdString();
+    const BuiltProgramFolder programFolder;
     TDataBase db(path);
     ASSERT_TRUE(db.Connect()) << db.lastError().toStdString();
     EXPECT_EQ(db.tableNames(), (QStringList{u"Fruit"_qs, u"Fruit Salad"_qs, u"Veggie Salad"_qs, u"Muffin/Bread"_qs, u"Dried"_qs}));
@@ -215,4 +243,67 @@ TEST(TDataBase, JetFile_ListsTablesAndAnswersNumericComparison)
     EXPECT_EQ(column(db, u"Fruit"_qs), (QStringList{u"Banana"_qs, u"Date"_qs, u"Fig"_qs, u"Lychee"_qs, u"Persimmon"_qs}));
     ASSERT_TRUE(db.Query(u"SELECT Sugar FROM Fruit WHERE Fruit = ?1 COLLATE ru_ci"_qs, {u"GRAPEFRUIT, RED"_qs}));
     EXPECT_EQ(db.FieldAsInteger(u"Sugar"_qs), 7);
+}
+
+TEST(TDataBase, Connection_RunsNothingButReads)
+{
+    // On a Jet file's in-memory copy ATTACH created an empty file at any path.
+    const BuiltProgramFolder programFolder;
+    const ArgumentDataBaseFixture fixture;
+    QStringList files{fixture.path()};
+    if (QFile::exists(kFruit))
+        files << kFruit;
+    for (const QString &path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QTemporaryDir folder;
+        const QString attached = folder.filePath(u"attached.db"_qs);
+        RecordingRunControl run;
+        run.quiet = true;
+        TDataBase db(path, &run);
+        ASSERT_TRUE(db.Connect()) << db.lastError().toStdString();
+        const QString table = db.tableNames().value(0);
+        for (const QString &statement : {u"ATTACH DATABASE ?1 AS other"_qs, u"PRAGMA query_only = 0"_qs,
+                                         u"PRAGMA table_info(\"%1\")"_qs.arg(table), u"BEGIN"_qs,
+                                         u"DELETE FROM \"%1\""_qs.arg(table)}) {
+            SCOPED_TRACE(statement.toStdString());
+            EXPECT_FALSE(db.Query(statement, {attached}));
+            EXPECT_EQ(run.returnCode, rcDatabaseError);
+            EXPECT_FALSE(QFile::exists(attached));
+        }
+        ASSERT_TRUE(db.Query(u"SELECT count(*) AS n FROM {table}"_qs, {}, table));
+        EXPECT_GT(db.FieldAsInteger(u"n"_qs), 0);
+    }
+}
+
+TEST(OpenArgumentDataBase, DamagedJetFile_FailsAsAConnection)
+{
+    // Cut short at 210944 bytes, fruit.mdb made libmdb loop with its memory growing,
+    // and the configurator never came back from connecting.
+    if (!QFile::exists(kFruit))
+        GTEST_SKIP() << "fruit.mdb not fetched (scripts/fetch-fixtures needs npm)";
+    const BuiltProgramFolder programFolder;
+    QTemporaryDir folder;
+    for (const qint64 length : {19, 4096, 65536, 210944}) {
+        SCOPED_TRACE(length);
+        const QString path = cutFruit(folder, length);
+        ASSERT_FALSE(path.isEmpty());
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
+        EXPECT_FALSE(openArgumentDataBase(path, &run));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
+    }
+}
+
+TEST(TDataBase, JetFileWithoutItsHelper_DoesNotConnect)
+{
+    if (!QFile::exists(kFruit))
+        GTEST_SKIP() << "fruit.mdb not fetched (scripts/fetch-fixtures needs npm)";
+    QTemporaryDir emptyProgramFolder;
+    Paths::setExecutableFolder(emptyProgramFolder.path() + u'/');
+    TDataBase db(kFruit);
+    EXPECT_FALSE(db.Connect());
+    EXPECT_TRUE(db.lastError().contains(u"JetImport"_qs)) << db.lastError().toStdString();
+    Paths::setExecutableFolder(QString());
 }

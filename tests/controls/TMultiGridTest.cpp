@@ -171,6 +171,24 @@ TEST_F(GridWindow, PasswordCell_StoresTheTypedText)
     EXPECT_EQ(grid->Cells(1, 1)->Text(), QStringLiteral("secret"));
 }
 
+TEST_F(GridWindow, PasswordCell_EditorMasksWithTheCellsCharacter)
+{
+    // The editor shows the cell's own character, whatever the style's bullet is.
+    grid->Cells(1, 1)->SetPasswordChar(u'*');
+    grid->Cells(1, 2)->SetPasswordChar(u'#');
+    for (const int row : {1, 2, 1}) {
+        const QChar mask = grid->Cells(1, row)->PasswordChar();
+        select(1, row);
+        key(Qt::Key_Return);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        type(QStringLiteral("abc"));
+        EXPECT_EQ(editor->displayText(), QString(3, mask));
+        key(Qt::Key_Escape);
+    }
+}
+
 TEST_F(GridWindow, CheckCell_TogglesOncePerClickEnterOrSpace)
 {
     grid->Cells(1, 2)->SetCellType(mctCheck);
@@ -328,6 +346,76 @@ TEST_F(GridWindow, Painting_SelectionUsesHighlightUnlessHidden)
     grid->SetHideSelection(true);
     EXPECT_EQ(pixelInCell(grid, 2, 2), WinColor::toQColor(WinColor::clYellow));
     EXPECT_EQ(pixelInCell(grid, 1, 0), WinColor::toQColor(WinColor::clBtnFace));
+}
+
+// Pixels of the cell's one-pixel inset border (where the focus mark goes) that
+// differ from the colour inside the cell.
+int marksOnInsetBorder(TMultiGrid *grid, int col, int row)
+{
+    const QImage image = grid->grab().toImage();
+    const QRect rect = grid->CellRect(col, row).adjusted(1, 1, -1, -1);
+    const QColor inside = image.pixelColor(rect.center().x(), rect.bottom() - 3);
+    int marks = 0;
+    for (int x = rect.left() + 4; x < rect.right() - 4; ++x)
+        marks += image.pixelColor(x, rect.top()) != inside ? 1 : 0;
+    return marks;
+}
+
+TEST_F(GridWindow, Painting_CurrentCellShowsItsFocusMark_WithoutKeyboardNavigation)
+{
+    // A read-only grid has no editor to show where the user is: only the mark does.
+    grid->SetReadOnly(true);
+    for (int col = 0; col < 3; ++col)
+        grid->Cells(col, 2)->SetText(QString());
+    select(1, 2);
+    EXPECT_GT(marksOnInsetBorder(grid, 1, 2), 0);
+    EXPECT_EQ(marksOnInsetBorder(grid, 2, 2), 0);
+    grid->SetHideFocus(true);
+    other->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(marksOnInsetBorder(grid, 1, 2), 0);
+}
+
+bool isGrey(const QColor &colour)
+{
+    return std::abs(colour.red() - colour.green()) <= 8 && std::abs(colour.green() - colour.blue()) <= 8;
+}
+
+// The most coloured pixel of the cell, or its darkest when all are grey.
+QColor strongestPixelInCell(TMultiGrid *grid, int col, int row)
+{
+    const QImage image = grid->grab().toImage();
+    const QRect rect = grid->CellRect(col, row).adjusted(2, 2, -2, -2);
+    QColor strongest = Qt::white;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.hsvSaturation() > strongest.hsvSaturation()
+                || (pixel.hsvSaturation() == strongest.hsvSaturation() && pixel.value() < strongest.value()))
+                strongest = pixel;
+        }
+    }
+    return strongest;
+}
+
+TEST_F(GridWindow, Painting_DisabledProgressAndCheckCellsAreGrey)
+{
+    for (int row = 1; row < 4; ++row) {
+        TMultiCell *progress = grid->Cells(1, row);
+        progress->SetCellType(mctProgress);
+        progress->SetProgress(progress->MaxValue());
+        TMultiCell *check = grid->Cells(2, row);
+        check->SetCellType(mctCheck);
+        check->SetText(QString());
+        check->SetChecked(true);
+    }
+    grid->Cells(1, 3)->SetEnabled(false);
+    grid->Cells(2, 3)->SetEnabled(false);
+    select(0, 1);
+
+    EXPECT_FALSE(isGrey(strongestPixelInCell(grid, 1, 2)));
+    EXPECT_TRUE(isGrey(strongestPixelInCell(grid, 1, 3))) << strongestPixelInCell(grid, 1, 3).name().toStdString();
+    // The check mark of a disabled cell is lighter than the enabled one's.
+    EXPECT_GT(strongestPixelInCell(grid, 2, 3).value(), strongestPixelInCell(grid, 2, 2).value() + 40);
 }
 
 TEST_F(GridWindow, Clear_EmptiesTheBodyBetweenItsEvents)

@@ -245,3 +245,65 @@ TEST(DictionaryWriter, NodeIdFormulas_KeepTheirTextWhileUnchanged)
     EXPECT_TRUE(document.sectionNames().contains(QStringLiteral("mandatoryobjects"), Qt::CaseSensitive));
     EXPECT_FALSE(document.sectionNames().contains(QStringLiteral("MandatoryObjects"), Qt::CaseSensitive));
 }
+
+TEST(DictionaryWriter, EmptyValuesWhoseAbsenceReadsOtherwise_ReadBackEmpty)
+{
+    // An empty value was removed on save and came back as its default on the next load.
+    IniDocument document = IniDocument::fromText(QStringLiteral("[DeviceInfo]\nProductName=ПКУ-1\n"
+                                                                "[DeviceComissioning]\nNodeName=Пост\n"
+                                                                "[ManufacturerObjects]\nSupportedObjects=3\n"
+                                                                "1=0x2001\n2=0x2002\n3=0x2003\n"
+                                                                "[2001]\nObjectType=0x7\nDataType=0x0009\n"
+                                                                "DefaultValue=Без имени\nParameterValue=Зал\n"
+                                                                "[2002]\nObjectType=0x7\nDataType=0x0005\n"
+                                                                "DefaultValue=10\nParameterValue=0x0C\n"
+                                                                "[2003]\nObjectType=0x7\nDataType=0x0009\n"
+                                                                "ParameterValue=Зал\n"));
+    TDictionary dictionary;
+    ASSERT_TRUE(DictionaryReader::read(document, dictionary));
+    dictionary.NodeName.clear();
+    for (const auto &index : dictionary.Indices)
+        index->ParameterValue.clear();
+
+    const TDictionary reloaded = roundTrip(dictionary, document);
+    EXPECT_EQ(reloaded.NodeName, QString());
+    for (const auto &index : reloaded.Indices) {
+        SCOPED_TRACE(QString::number(index->IndexNumber, 16).toStdString());
+        EXPECT_EQ(index->ParameterValue, QString());
+    }
+    // Where the absence reads as empty too, the key goes.
+    EXPECT_FALSE(document.valueExists("2003", "ParameterValue"));
+
+    // Saved again as loaded, the empty keys stay.
+    const TDictionary again = roundTrip(reloaded, document);
+    EXPECT_EQ(again.NodeName, QString());
+    EXPECT_EQ(again.FindIndex(0x2001)->ParameterValue, QString());
+    EXPECT_EQ(again.FindIndex(0x2002)->ParameterValue, QString());
+}
+
+TEST(DictionaryWriter, TextsTheDictionaryCannotHold_KeepTheirText)
+{
+    // An unknown AccessType was deleted and a DataType above 0xFF cut to its low byte.
+    IniDocument document = IniDocument::fromText(QStringLiteral("[ManufacturerObjects]\nSupportedObjects=3\n"
+                                                                "1=0x2001\n2=0x2002\n3=0x2003\n"
+                                                                "[2001]\nObjectType=0x7\nDataType=0x0005\n"
+                                                                "AccessType=read\n"
+                                                                "[2002]\nObjectType=0x7\nDataType=0x0107\n"
+                                                                "AccessType=rw\n"
+                                                                "[2003]\nObjectType=0x7\nDataType=0x0100\n"));
+    TDictionary dictionary;
+    ASSERT_TRUE(DictionaryReader::read(document, dictionary));
+    roundTrip(dictionary, document);
+    EXPECT_EQ(document.readString("2001", "AccessType"), u"read");
+    EXPECT_EQ(document.readString("2002", "DataType"), u"0x0107");
+    EXPECT_EQ(document.readString("2003", "DataType"), u"0x0100");
+
+    // Once the dictionary holds something else, its own text is written.
+    dictionary.FindIndex(0x2001)->AccessType = 3;
+    dictionary.FindIndex(0x2002)->SetDataType(0x06);
+    dictionary.FindIndex(0x2003)->SetDataType(0x05);
+    roundTrip(dictionary, document);
+    EXPECT_EQ(document.readString("2001", "AccessType"), u"rw");
+    EXPECT_EQ(document.readString("2002", "DataType"), u"0x0006");
+    EXPECT_EQ(document.readString("2003", "DataType"), u"0x0005");
+}

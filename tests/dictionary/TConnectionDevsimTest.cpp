@@ -73,12 +73,14 @@ TEST_F(TConnectionDevsimTest, ReplyFaults_AcceptedOrIgnoredAsTheLinkRules)
 {
     const struct
     {
-        const char *fault;
+        QString fault;
         bool ok;
         const char *error;
         qsizetype frames;
     } rows[] = {
         {"garbage 3F0A0D", true, "", 1},
+        // a start byte and a kilobyte of line noise before the reply, in one burst
+        {"garbage 02" + QStringLiteral("3F").repeated(1010), true, "", 1},
         {"stray-start", true, "", 1},
         {"split 3", true, "", 1},
         {"two-frames 01000A0B2001", true, "", 1},
@@ -90,11 +92,11 @@ TEST_F(TConnectionDevsimTest, ReplyFaults_AcceptedOrIgnoredAsTheLinkRules)
         {"close", false, "Ошибка передачи данных", 1},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.fault);
+        SCOPED_TRACE(row.fault.left(40).toStdString());
         devsim.stop();
         link.reset();
         port.close();
-        startDevice(kDevice + QStringLiteral("fault 01000A0B2001 * %1\n").arg(QLatin1String(row.fault)));
+        startDevice(kDevice + QStringLiteral("fault 01000A0B2001 * %1\n").arg(row.fault));
         link->Attempts = 3;
         link->Timeout = 300;
         EXPECT_EQ(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel), row.ok);

@@ -330,7 +330,6 @@ TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
     } rows[] = {
         {UNSIGNED8, "2G"},
         {UNSIGNED8, ""},
-        {UNSIGNED8, "012A"}, // more bytes than the type holds
         {VISIBLE_STRING, "41G100"},
         {VISIBLE_STRING, "414"},
         {REAL32, "3FC0000X"},
@@ -340,6 +339,31 @@ TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
         TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
         EXPECT_FALSE(transfer.DecodeValue(object, QLatin1String(row.data)));
         EXPECT_EQ(object->ParameterValue, QStringLiteral("old"));
+    }
+}
+
+TEST_F(TDataTransferTest, DecodeValueWiderThanItsEntry_KeepsTheDigitsForTheRangeCheck)
+{
+    // A reply with more bytes than the entry's type was refused as undecodable.
+    const struct
+    {
+        quint8 dataType;
+        const char *data;
+        const char *value;
+        bool inRange;
+    } rows[] = {
+        {UNSIGNED8, "002A", "0x002A", true},
+        {UNSIGNED8, "012A", "0x012A", false},
+        {INTEGER8, "00FF", "0x00FF", false},
+        {UNSIGNED16, "0000000000000000002A", "0x0000000000000000002A", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.data);
+        TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
+        ASSERT_TRUE(transfer.DecodeValue(object, QLatin1String(row.data)));
+        EXPECT_EQ(object->ParameterValue, QLatin1String(row.value));
+        const auto value = NumberText::parseInt64(object->ParameterValue);
+        EXPECT_EQ(value && *value >= object->MinValue && *value <= object->MaxValue, row.inRange);
     }
 }
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class TDictionaryFile : public ::testing::Test
@@ -192,6 +195,10 @@ TEST_F(TDictionaryFile, NewDictionaryOverAnExistingFile_WritesOnlyItself)
                                         "[DeviceInfo]\r\n"
                                         "ProductName=\xcd\xee\xe2\xfb\xe9\r\n"
                                         "\r\n"
+                                        // an empty node name reads back empty, not as the product
+                                        "[DeviceComissioning]\r\n"
+                                        "NodeName=\r\n"
+                                        "\r\n"
                                         "[Comments]\r\n"
                                         "Lines=0\r\n"
                                         "\r\n"
@@ -250,6 +257,54 @@ TEST_F(TDictionaryFile, Assign_MakesAnIndependentDeepCopy)
     copy.FindIndex(0x2500)->GetSub(1)->ParameterValue.clear();
     EXPECT_EQ(source.FindIndex(0x2600)->ParameterValue, u"иск(А1 и А2)");
     EXPECT_EQ(source.FindIndex(0x2500)->GetSub(1)->ParameterValue, u"0x01020800");
+}
+
+TEST_F(TDictionaryFile, SavesOverItsOwnFile_MergeWhatTheFileGainedMeanwhile)
+{
+    // A save over an unchanged file writes into what the dictionary holds of it; a file
+    // that another program changed since is read again.
+    const QString node = copyOf("node-file.eds");
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.LoadFromFile(node));
+    ASSERT_TRUE(dictionary.SaveToFile(node));
+    const QByteArray once = bytes(node);
+    ASSERT_TRUE(dictionary.SaveToFile(node));
+    EXPECT_EQ(bytes(node), once);
+
+    IniDocument changed = IniDocument::fromFile(node).value();
+    changed.writeString("3000sub8", "ParameterValue", "77");
+    changed.writeString("Designer", "Note", "kept");
+    changed.saveToFile(node);
+    dictionary.FindIndex(0x2001)->ParameterValue = QStringLiteral("0x1E");
+    ASSERT_TRUE(dictionary.SaveToFile(node));
+    const IniDocument saved = IniDocument::fromFile(node).value();
+    EXPECT_EQ(saved.readString("3000sub8", "ParameterValue"), u"77");
+    EXPECT_EQ(saved.readString("Designer", "Note"), u"kept");
+    EXPECT_EQ(saved.readString("2001", "ParameterValue"), u"0x1E");
+}
+
+TEST_F(TDictionaryFile, FailedSaveOverItsOwnFile_KeepsWhatTheFileHolds)
+{
+    // The file cannot grow (a full disk): the save throws, and a later Save As still
+    // carries the designer's sub-indices, which the dictionary does not load.
+    const QString node = copyOf("node-file.eds");
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.LoadFromFile(node));
+    ASSERT_TRUE(dictionary.SaveToFile(node));
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    EXPECT_THROW(dictionary.SaveToFile(node), SystemError);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    const QString copy = path(QStringLiteral("copy.eds"));
+    ASSERT_TRUE(dictionary.SaveToFile(copy));
+    EXPECT_EQ(IniDocument::fromFile(copy)->readString("3000sub8", "ParameterValue"), u"42");
 }
 
 TEST_F(TDictionaryFile, UnwritableTarget_ThrowsTheFileError)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -124,6 +125,43 @@ TEST(IniDocument, LongSection_LookupsStayRightWhileKeysAreWritten)
     EXPECT_EQ(ini.readString("list", "EXTRA"), QStringLiteral("x"));
     EXPECT_EQ(ini.readInteger("list", "99", -1), 99);
     EXPECT_EQ(ini.keyNames("list").size(), 101);
+}
+
+TEST(IniDocument, LongSectionsAndManySections_FirstOfEqualNamesWins)
+{
+    // Long sections and every section name are looked up through hashes of the
+    // folded names; equal names in another case must still find the first.
+    QString text;
+    for (int s = 0; s < 50; ++s) {
+        text += QStringLiteral("[Раздел%1]\n").arg(s);
+        for (int k = 0; k < 40; ++k)
+            text += QStringLiteral("Ключ%1=%2.%1\n").arg(k).arg(s);
+        text += QStringLiteral("КЛЮЧ7=second\n");
+    }
+    text += QStringLiteral("[раздел3]\nКлюч1=shadowed\n");
+    IniDocument ini = IniDocument::fromText(text);
+    EXPECT_EQ(ini.readString("РАЗДЕЛ3", "ключ7"), QStringLiteral("3.7"));
+    EXPECT_EQ(ini.readString("раздел3", "Ключ1"), QStringLiteral("3.1"));
+    ini.writeString("раздел49", "ключ7", "new");
+    EXPECT_EQ(ini.readString("Раздел49", "Ключ7"), QStringLiteral("new"));
+    EXPECT_EQ(ini.sectionValues("Раздел49").at(40).second, QStringLiteral("second"));
+}
+
+TEST(IniDocument, Copies_KeepTheirTextWhenTheOriginalChangesOrGoes)
+{
+    // Lines read from a file are views into its text, which every copy shares.
+    auto original = std::make_unique<IniDocument>(fromUtf8("[a]\nk=1\n[b]\nname=Зал\n"));
+    IniDocument copy = *original;
+    original->writeString("b", "name", "other");
+    const IniDocument moved = std::move(*original);
+    original.reset();
+    EXPECT_EQ(copy.readString("b", "name"), QStringLiteral("Зал"));
+    EXPECT_EQ(moved.readString("b", "name"), QStringLiteral("other"));
+    copy.writeString("a", "k", "2");
+    const IniDocument second = copy;
+    copy.clear();
+    EXPECT_EQ(second.toText(), QStringLiteral("[a]\r\nk=2\r\n\r\n[b]\r\nname=Зал\r\n\r\n"));
+    EXPECT_EQ(IniDocument::fromBytes(second.toBytes()).readString("b", "name"), QStringLiteral("Зал"));
 }
 
 TEST(IniDocument, ValueWithLineBreak_StaysOnOneLine)

@@ -33,12 +33,20 @@ QList<QByteArray> FrameReceiver::feed(QByteArrayView chunk)
             reset();
             continue;
         }
-        if (m_frame.size() >= kMaxFrameLength) {
-            // Noise on the line: drop what was collected and wait for the next start.
-            reset();
-            continue;
-        }
         m_frame.append(byte);
+        if (m_frame.size() > kMaxFrameLength)
+            dropLineNoise();
     }
     return frames;
+}
+
+void FrameReceiver::dropLineNoise()
+{
+    // A reply that follows noise begins at the last start byte: keep it. Without a
+    // start byte in what was collected, all of it is noise.
+    const qsizetype lastStart = m_frame.lastIndexOf(m_start);
+    if (lastStart < 0)
+        reset();
+    else
+        m_frame.remove(0, lastStart + 1);
 }

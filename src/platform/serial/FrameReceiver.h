@@ -11,7 +11,8 @@ class FrameReceiver
 {
 public:
     /// A reply frame of the devices is at most 530 bytes (16 + 2 x 255 + 2 + 2);
-    /// anything longer is line noise and is dropped.
+    /// anything longer is line noise: what lies before the frame's last start byte is
+    /// dropped, and without one the whole frame.
     static constexpr qsizetype kMaxFrameLength = 1024;
 
     FrameReceiver(char start = '\x02', char finish = '\x05');
@@ -31,6 +32,8 @@ public:
     QList<QByteArray> feed(QByteArrayView chunk);
 
 private:
+    void dropLineNoise();
+
     char m_start;
     char m_finish;
     bool m_active = false;

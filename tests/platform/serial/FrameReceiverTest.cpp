@@ -26,6 +26,8 @@ struct StreamCase
 };
 
 const QByteArray kLong(FrameReceiver::kMaxFrameLength + 1, 'A');
+const QByteArray kNoise(1010, '?');
+const QByteArray kReply("01000A0B200100012A38");
 
 const std::vector<StreamCase> kStreams = {
     {"plain frame", "\x02" "0100\x05", {"0100"}},
@@ -39,6 +41,9 @@ const std::vector<StreamCase> kStreams = {
     {"two frames in one chunk", "\x02" "A1\x05\x02" "B2\x05", {"A1", "B2"}},
     // line noise: an endless frame is dropped, the next one still arrives
     {"over-long frame dropped", "\x02" + kLong + "\x05\x02" "OK\x05", {"OK"}},
+    // a reply that follows noise in the same frame outlives the cap
+    {"reply after noise kept", "\x02" + kNoise + "\x02" + kReply + "\x05", {kReply}},
+    {"reply after noise with starts kept", "\x02" "?\x02" + kNoise + "\x02" + kReply + "\x05", {kReply}},
     {"longest frame kept", "\x02" + kLong.left(FrameReceiver::kMaxFrameLength) + "\x05",
      {kLong.left(FrameReceiver::kMaxFrameLength)}},
 };
