@@ -229,7 +229,8 @@ TAddrNode *DesignerTest::addIOUnit(TParentAddrNode *busUnit, quint8 address, con
 
 QString DesignerTest::fileValue(const TAddrNode *node, const QString &section, const QString &key)
 {
-    return IniDocument::fromFile(node->FileName()).value().readString(section, key);
+    const Result<IniDocument> file = IniDocument::fromFile(node->FileName());
+    return file ? file->readString(section, key) : QString();
 }
 
 QStringList DesignerTest::namesOf(const TAddrNodeContainer &list)

@@ -17,7 +17,9 @@ protected:
         DesignerTest::SetUp();
         bus = addBusUnit(addController(QStringLiteral("АСК")), 1, QStringLiteral("Шлейф"));
         smoke = addDetector(bus, 5, QStringLiteral("Дым 5"));
-        IniDocument file = IniDocument::fromFile(smoke->FileName()).value();
+        Result<IniDocument> read = IniDocument::fromFile(smoke->FileName());
+        ASSERT_TRUE(read) << qPrintable(read.errorText());
+        IniDocument file = std::move(read).value();
         file.writeString(QStringLiteral("3003sub1"), QStringLiteral("ParameterValue"), QStringLiteral("3"));
         file.writeString(QStringLiteral("3003sub3"), QStringLiteral("ParameterValue"), QStringLiteral("4"));
         file.saveToFile(smoke->FileName());

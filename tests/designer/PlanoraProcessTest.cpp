@@ -42,6 +42,16 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The programs the designer carries, by the name it writes and the name the build gives.
+struct Companion
+{
+    const char *fileName;
+    const char *program;
+
+    QString builtPath() const { return QStringLiteral(BUILT_PROGRAM_DIR "/") + QLatin1String(program); }
+};
+const Companion kCompanions[] = {{"QV.exe", "Tunexa"}, {"QX.exe", "Chronika"}};
+
 class PlanoraProcessTest : public testing::Test
 {
 protected:
@@ -108,21 +118,13 @@ protected:
         EXPECT_EQ(designer->exitStatus(), QProcess::NormalExit);
         return designer->exitCode();
     }
-    static bool companionsBuilt()
-    {
-        return QFile::exists(QStringLiteral(BUILT_PROGRAM_DIR "/Tunexa"))
-               && QFile::exists(QStringLiteral(BUILT_PROGRAM_DIR "/Chronika"));
-    }
-    /// The boxes shown so far: kind and text of each. Without a configurator and a
-    /// journal reader in the build, the designer's report of them is left out.
+    /// The boxes shown so far: kind and text of each.
     QStringList boxes() const
     {
         QStringList shown;
         const QStringList lines = QString::fromUtf8(readFile(logFile())).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : lines) {
             const QStringList fields = DialogLog::parseLine(line);
-            if (!companionsBuilt() && fields.value(2).startsWith(QStringLiteral("Невозможно записать программу")))
-                continue;
             shown << fields.value(0) + QStringLiteral(": ") + fields.value(2);
         }
         return shown;
@@ -194,23 +196,21 @@ TEST_F(PlanoraProcessTest, AfterTheFirstWasKilled_ANewStartOffersRecovery)
 
 TEST_F(PlanoraProcessTest, CompanionPrograms_AreTheBuiltOnesExecutableAndGoneAfterTheEnd)
 {
-    if (!companionsBuilt())
-        GTEST_SKIP() << "the configurator and the journal reader are not built yet";
-    const QString tunexa = QStringLiteral(BUILT_PROGRAM_DIR "/Tunexa");
-    const QString chronika = QStringLiteral(BUILT_PROGRAM_DIR "/Chronika");
-
     QProcess *designer = startAndWaitUntilUp(currentDirectory());
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(bin() + "QV.exe") && QFile::exists(bin() + "QX.exe"); }));
-    EXPECT_TRUE(readFile(bin() + "QV.exe") == readFile(tunexa)) << "QV.exe is the configurator byte for byte";
-    EXPECT_TRUE(readFile(bin() + "QX.exe") == readFile(chronika)) << "QX.exe is the journal reader byte for byte";
-    for (const char *name : {"QV.exe", "QX.exe"}) {
+    for (const Companion &companion : kCompanions) {
+        SCOPED_TRACE(companion.fileName);
+        const QString written = bin() + QLatin1String(companion.fileName);
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(written); }));
+        const QByteArray built = readFile(companion.builtPath());
+        ASSERT_FALSE(built.isEmpty()) << "the build made " << companion.program;
+        EXPECT_TRUE(readFile(written) == built) << "byte for byte the built program";
         struct stat status = {};
-        ASSERT_EQ(::stat(QFile::encodeName(bin() + QLatin1String(name)).constData(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0755u) << name;
+        ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0755u);
     }
     EXPECT_EQ(terminate(designer), 0);
-    EXPECT_FALSE(QFile::exists(bin() + "QV.exe"));
-    EXPECT_FALSE(QFile::exists(bin() + "QX.exe"));
+    for (const Companion &companion : kCompanions)
+        EXPECT_FALSE(QFile::exists(bin() + QLatin1String(companion.fileName))) << companion.fileName;
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join(u'\n'));
 }
 

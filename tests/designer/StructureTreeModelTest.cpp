@@ -35,7 +35,9 @@ TEST_F(StructureTreeModelTest, BuildTree_GroupsOnlyBusUnitsWhoseTemplateAsksForI
     addBusUnit(controller, 2, QStringLiteral("Без групп"), 2);
     TParentAddrNode *ring = addBusUnit(controller, 3, QStringLiteral("Кольцо"), 3);
     TParentAddrNode *untyped = addBusUnit(controller, 4, QStringLiteral("Чужой"));
-    IniDocument file = IniDocument::fromFile(untyped->FileName()).value();
+    Result<IniDocument> read = IniDocument::fromFile(untyped->FileName());
+    ASSERT_TRUE(read) << qPrintable(read.errorText());
+    IniDocument file = std::move(read).value();
     file.writeString(QStringLiteral("3000sub8"), QStringLiteral("ParameterValue"), QStringLiteral("200"));
     file.saveToFile(untyped->FileName());
     ASSERT_TRUE(untyped->LoadFromFile()); // address 200 lies in no template's range

@@ -134,5 +134,6 @@ bool StructureWindowTest::waitFor(const std::function<bool()> &condition)
 
 QString StructureWindowTest::fileValue(const TAddrNode *node, const QString &section)
 {
-    return IniDocument::fromFile(node->FileName()).value().readString(section, QStringLiteral("ParameterValue"));
+    const Result<IniDocument> file = IniDocument::fromFile(node->FileName());
+    return file ? file->readString(section, QStringLiteral("ParameterValue")) : QString();
 }

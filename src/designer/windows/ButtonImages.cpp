@@ -1,5 +1,6 @@
 #include "designer/windows/ButtonImages.h"
 
+#include "designer/windows/DesignerPictures.h"
 #include "platform/ui/PortMenus.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ struct Picture
 {
     int imageIndex;
     const char *themeName;
-    QStyle::StandardPixmap fallback;
+    QStyle::StandardPixmap fallback; ///< SP_CustomBase: a picture of our own
 };
 
 // Image indices as the windows' menus and tool bars name them.
@@ -35,7 +36,7 @@ constexpr std::array kPictures = {
     Picture{25, "view-list-tree", QStyle::SP_FileDialogDetailedView},
     Picture{26, "image-x-generic", QStyle::SP_DesktopIcon},
     Picture{27, "dialog-warning", QStyle::SP_MessageBoxCritical},
-    Picture{28, "dialog-password", QStyle::SP_VistaShield},
+    Picture{28, "dialog-password", QStyle::SP_CustomBase},
     Picture{50, "preferences-system", QStyle::SP_ComputerIcon},
 };
 
@@ -53,7 +54,10 @@ QIcon icon(int imageIndex)
 QIcon themed(const char *themeName, QStyle::StandardPixmap fallback)
 {
     const QIcon fromTheme = QIcon::fromTheme(QString::fromLatin1(themeName));
-    return fromTheme.isNull() ? QApplication::style()->standardIcon(fallback) : fromTheme;
+    if (!fromTheme.isNull())
+        return fromTheme;
+    return fallback == QStyle::SP_CustomBase ? DesignerPictures::keyIcon()
+                                             : QApplication::style()->standardIcon(fallback);
 }
 
 void addPortButtons(PortMenus &menus, QBoxLayout *layout)

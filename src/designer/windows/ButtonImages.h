@@ -13,7 +13,8 @@ namespace ButtonImages {
 
 /// The picture of that image index; an empty icon for an index without one.
 QIcon icon(int imageIndex);
-/// The desktop theme's picture of that name, else the widget style's fallback.
+/// The desktop theme's picture of that name, else the widget style's fallback
+/// (SP_CustomBase: the designer's own key picture).
 QIcon themed(const char *themeName, QStyle::StandardPixmap fallback);
 /// The port and rate buttons of a child window's tool bar, with their pictures,
 /// added at the end of the layout.

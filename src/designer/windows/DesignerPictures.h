@@ -1,5 +1,6 @@
 #pragma once
-// The designer's own pictures: the window icon.
+// The designer's own pictures: the window icon, and the key of password protection,
+// which widget styles do not carry.
 
 #include <QIcon>
 
@@ -7,5 +8,7 @@ namespace DesignerPictures {
 
 /// A red alarm bell over a network line.
 QIcon applicationIcon();
+/// A golden key.
+QIcon keyIcon();
 
 } // namespace DesignerPictures

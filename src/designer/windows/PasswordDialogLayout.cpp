@@ -1,15 +1,14 @@
 #include "designer/windows/PasswordDialogLayout.h"
 
+#include "designer/windows/DesignerPictures.h"
 #include "platform/Cp1251Validator.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace PasswordDialogLayout {
 
@@ -21,7 +20,7 @@ Parts build(QDialog &dialog, const QString &caption, const std::vector<QString> 
 
     Parts parts;
     parts.picture = new QLabel(&dialog);
-    parts.picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_VistaShield).pixmap(32, 32));
+    parts.picture->setPixmap(DesignerPictures::keyIcon().pixmap(32, 32));
     parts.picture->setAlignment(Qt::AlignTop);
 
     auto *fields = new QGridLayout;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -112,6 +113,8 @@ void TfrmInnerProgress::showPercent()
 void TfrmInnerProgress::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
         m_mainForm->setEnabled(false);
         Reset();
         m_shown = true;
