@@ -2,6 +2,8 @@
 // A value or an error message with the place it refers to. The core libraries
 // return these for bad files and silent devices; exceptions are not a control path.
 
+#include "platform/BadResultAccess.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,16 +32,25 @@ public:
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    const T &value() const & { return *m_value; }
-    T &value() & { return *m_value; }
-    T &&value() && { return std::move(*m_value); }
-    const T &operator*() const { return *m_value; }
-    const T *operator->() const { return &*m_value; }
+    /// The value; a failed result throws BadResultAccess with its error text.
+    const T &value() const & { return checkedValue(); }
+    T &value() & { return checkedValue(); }
+    T &&value() && { return std::move(checkedValue()); }
+    const T &operator*() const { return checkedValue(); }
+    const T *operator->() const { return &checkedValue(); }
 
     const ResultError &error() const { return m_error; }
     QString errorText() const { return m_error.text(); }
 
 private:
+    const T &checkedValue() const
+    {
+        if (!m_value)
+            throw BadResultAccess(m_error.text());
+        return *m_value;
+    }
+    T &checkedValue() { return const_cast<T &>(std::as_const(*this).checkedValue()); }
+
     std::optional<T> m_value;
     ResultError m_error;
 };

@@ -34,7 +34,9 @@ protected:
 TEST_F(TemplateCatalogueTest, EveryTemplateSectionLoads_AndEveryClassHasItsRangeOfDevices)
 {
     // A section after a gap in the numbering would never load: compare with the file.
-    const IniDocument catalogue = IniDocument::fromFile(templates() + QStringLiteral("templates.ini")).value();
+    const Result<IniDocument> read = IniDocument::fromFile(templates() + QStringLiteral("templates.ini"));
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    const IniDocument &catalogue = *read;
     static const QRegularExpression templateSection(QStringLiteral("^(Controller|BusUnit|Detector|IOUnit)_Template_\\d+$"));
     QStringList inFile, loaded;
     for (const QString &section : catalogue.sectionNames())

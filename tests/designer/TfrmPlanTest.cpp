@@ -169,7 +169,9 @@ TEST_F(PlanWindowTest, EnterAndCtrlEnter_OpenTheEditorOnTheChosenPortAndReloadTh
     ASSERT_TRUE(window->portMenus()->selectBaudRate(QStringLiteral("19200")));
     int edits = 0;
     m_editorLauncher->whileRunning = [&edits](TAddrNode *node) {
-        IniDocument file = IniDocument::fromFile(node->FileName()).value();
+        Result<IniDocument> read = IniDocument::fromFile(node->FileName());
+        ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+        IniDocument file = std::move(read).value();
         file.writeString(QStringLiteral("3001"), QStringLiteral("ParameterValue"),
                          QStringLiteral("Склад %1").arg(++edits));
         file.saveToFile(node->FileName());

@@ -15,7 +15,10 @@ QString fixture(const char *name)
 
 Result<void> readFixture(const char *name, TDictionary &dictionary)
 {
-    return DictionaryReader::read(IniDocument::fromFile(fixture(name)).value(), dictionary);
+    const Result<IniDocument> file = IniDocument::fromFile(fixture(name));
+    if (!file)
+        return file.error();
+    return DictionaryReader::read(*file, dictionary);
 }
 
 std::vector<int> subIndices(const TIndex &index)

@@ -136,7 +136,9 @@ TEST(DictionaryWriter, Fixtures_SurviveWriteAndReadUnchanged)
 {
     for (const char *name : {"minimal.eds", "node-file.eds", "formulas.eds", "public-shaped.eds", "cyrillic.eds"}) {
         SCOPED_TRACE(name);
-        IniDocument document = IniDocument::fromFile(dictionaryFixture(name)).value();
+        Result<IniDocument> read = IniDocument::fromFile(dictionaryFixture(name));
+        ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+        IniDocument document = std::move(read).value();
         TDictionary loaded;
         ASSERT_TRUE(DictionaryReader::read(document, loaded));
         const TDictionary reloaded = roundTrip(loaded, document);
@@ -148,7 +150,9 @@ TEST(DictionaryWriter, Fixtures_SurviveWriteAndReadUnchanged)
 
 TEST(DictionaryWriter, ClearedKeys_AreRemovedAndUnknownKeysStay)
 {
-    IniDocument document = IniDocument::fromFile(dictionaryFixture("minimal.eds")).value();
+    Result<IniDocument> read = IniDocument::fromFile(dictionaryFixture("minimal.eds"));
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    IniDocument document = std::move(read).value();
     document.writeString("2001", "VendorSpecific", "kept");
     TDictionary dictionary;
     ASSERT_TRUE(DictionaryReader::read(document, dictionary));
@@ -182,7 +186,9 @@ TEST(DictionaryWriter, ClearedKeys_AreRemovedAndUnknownKeysStay)
 
 TEST(DictionaryWriter, ShrunkObjectList_LeavesNoStaleEntries)
 {
-    IniDocument document = IniDocument::fromFile(dictionaryFixture("minimal.eds")).value();
+    Result<IniDocument> read = IniDocument::fromFile(dictionaryFixture("minimal.eds"));
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    IniDocument document = std::move(read).value();
     TDictionary dictionary;
     ASSERT_TRUE(DictionaryReader::read(document, dictionary));
     dictionary.Indices.erase(dictionary.Indices.begin() + 1); // drop 0x2001
@@ -210,14 +216,18 @@ TEST(DictionaryWriter, SubNumber_IsTheTrueCount)
 TEST(DictionaryWriter, TypeDefinitions_OnlyWithFormulas)
 {
     TDictionary plain;
-    ASSERT_TRUE(DictionaryReader::read(IniDocument::fromFile(dictionaryFixture("minimal.eds")).value(), plain));
+    const Result<IniDocument> minimal = IniDocument::fromFile(dictionaryFixture("minimal.eds"));
+    ASSERT_TRUE(minimal.ok()) << minimal.errorText().toStdString();
+    ASSERT_TRUE(DictionaryReader::read(*minimal, plain));
     IniDocument withoutFormulas;
     DictionaryWriter::write(plain, withoutFormulas, QStringLiteral("a.eds"), kSaveTime);
     EXPECT_FALSE(withoutFormulas.sectionExists("TypeDefinitions"));
     EXPECT_FALSE(withoutFormulas.sectionExists("A0"));
 
     // formulas.eds declares no types; the save adds them
-    IniDocument document = IniDocument::fromFile(dictionaryFixture("formulas.eds")).value();
+    Result<IniDocument> read = IniDocument::fromFile(dictionaryFixture("formulas.eds"));
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    IniDocument document = std::move(read).value();
     TDictionary withFormulas;
     ASSERT_TRUE(DictionaryReader::read(document, withFormulas));
     DictionaryWriter::write(withFormulas, document, QStringLiteral("formulas.eds"), kSaveTime);
@@ -228,7 +238,9 @@ TEST(DictionaryWriter, TypeDefinitions_OnlyWithFormulas)
 
 TEST(DictionaryWriter, NodeIdFormulas_KeepTheirTextWhileUnchanged)
 {
-    IniDocument document = IniDocument::fromFile(dictionaryFixture("public-shaped.eds")).value();
+    Result<IniDocument> read = IniDocument::fromFile(dictionaryFixture("public-shaped.eds"));
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    IniDocument document = std::move(read).value();
     TDictionary dictionary;
     ASSERT_TRUE(DictionaryReader::read(document, dictionary));
     dictionary.FindIndex(0x1400)->SetLowLimit(QStringLiteral("0x100")); // edited: the number is written

@@ -100,7 +100,9 @@ TEST_F(TDictionaryFile, FileBrokenHalfWay_LeavesNothingHalfLoadedToSave)
 
     // Saved over the broken file, the good dictionary replaces it whole.
     ASSERT_TRUE(dictionary.SaveToFile(broken));
-    const IniDocument saved = IniDocument::fromFile(broken).value();
+    const Result<IniDocument> read = IniDocument::fromFile(broken);
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    const IniDocument &saved = *read;
     EXPECT_FALSE(saved.sectionExists("2002"));
     EXPECT_EQ(saved.readString("FileInfo", "Description"), u"Датчик дымовой");
 }
@@ -110,14 +112,18 @@ TEST_F(TDictionaryFile, NodeFile_KeepsTheDesignersSubIndicesThroughASave)
     // A batch read rewrites every node file; sub-indices 6 to A hold the node's
     // address range, address, automatic addressing and monitoring.
     const QString node = copyOf("node-file.eds");
-    const IniDocument original = IniDocument::fromFile(node).value();
+    const Result<IniDocument> originalFile = IniDocument::fromFile(node);
+    ASSERT_TRUE(originalFile.ok()) << originalFile.errorText().toStdString();
+    const IniDocument &original = *originalFile;
     TDictionary dictionary;
     ASSERT_TRUE(dictionary.LoadFromFile(node));
     dictionary.FindIndex(0x3001)->ParameterValue = QStringLiteral("Лестница");
     dictionary.FindIndex(0x2001)->ParameterValue = QStringLiteral("0x1E");
     ASSERT_TRUE(dictionary.SaveToFile(node));
 
-    const IniDocument saved = IniDocument::fromFile(node).value();
+    const Result<IniDocument> savedFile = IniDocument::fromFile(node);
+    ASSERT_TRUE(savedFile.ok()) << savedFile.errorText().toStdString();
+    const IniDocument &saved = *savedFile;
     for (const char *sub : {"3000sub6", "3000sub7", "3000sub8", "3000sub9", "3000subA"}) {
         SCOPED_TRACE(sub);
         EXPECT_EQ(saved.sectionValues(sub), original.sectionValues(sub));
@@ -164,7 +170,9 @@ TEST_F(TDictionaryFile, SaveAsOverAnotherFile_DoesNotMixTwoDevices)
     ASSERT_TRUE(dictionary.LoadFromFile(node));
     ASSERT_TRUE(dictionary.SaveToFile(other));
 
-    const IniDocument saved = IniDocument::fromFile(other).value();
+    const Result<IniDocument> read = IniDocument::fromFile(other);
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    const IniDocument &saved = *read;
     EXPECT_FALSE(saved.sectionExists("2100")) << "object of the other device";
     EXPECT_FALSE(saved.valueExists("FileInfo", "Description"));
     EXPECT_FALSE(saved.valueExists("Comments", "Line1"));
@@ -271,13 +279,17 @@ TEST_F(TDictionaryFile, SavesOverItsOwnFile_MergeWhatTheFileGainedMeanwhile)
     ASSERT_TRUE(dictionary.SaveToFile(node));
     EXPECT_EQ(bytes(node), once);
 
-    IniDocument changed = IniDocument::fromFile(node).value();
+    Result<IniDocument> changedFile = IniDocument::fromFile(node);
+    ASSERT_TRUE(changedFile.ok()) << changedFile.errorText().toStdString();
+    IniDocument changed = std::move(changedFile).value();
     changed.writeString("3000sub8", "ParameterValue", "77");
     changed.writeString("Designer", "Note", "kept");
     changed.saveToFile(node);
     dictionary.FindIndex(0x2001)->ParameterValue = QStringLiteral("0x1E");
     ASSERT_TRUE(dictionary.SaveToFile(node));
-    const IniDocument saved = IniDocument::fromFile(node).value();
+    const Result<IniDocument> savedFile = IniDocument::fromFile(node);
+    ASSERT_TRUE(savedFile.ok()) << savedFile.errorText().toStdString();
+    const IniDocument &saved = *savedFile;
     EXPECT_EQ(saved.readString("3000sub8", "ParameterValue"), u"77");
     EXPECT_EQ(saved.readString("Designer", "Note"), u"kept");
     EXPECT_EQ(saved.readString("2001", "ParameterValue"), u"0x1E");
@@ -304,7 +316,9 @@ TEST_F(TDictionaryFile, FailedSaveOverItsOwnFile_KeepsWhatTheFileHolds)
 
     const QString copy = path(QStringLiteral("copy.eds"));
     ASSERT_TRUE(dictionary.SaveToFile(copy));
-    EXPECT_EQ(IniDocument::fromFile(copy)->readString("3000sub8", "ParameterValue"), u"42");
+    const Result<IniDocument> saved = IniDocument::fromFile(copy);
+    ASSERT_TRUE(saved.ok()) << saved.errorText().toStdString();
+    EXPECT_EQ(saved->readString("3000sub8", "ParameterValue"), u"42");
 }
 
 TEST_F(TDictionaryFile, UnwritableTarget_ThrowsTheFileError)

@@ -100,7 +100,9 @@ TIOUnit *ModelTest::addIOUnit(TParentAddrNode *busUnit, quint8 address, const QS
 
 void ModelTest::patchInfo(TAddrNode *node, int subIndex, const QString &value)
 {
-    IniDocument file = IniDocument::fromFile(node->FileName()).value();
+    Result<IniDocument> read = IniDocument::fromFile(node->FileName());
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    IniDocument file = std::move(read).value();
     file.writeString(QStringLiteral("3000sub") + QString::number(subIndex, 16).toUpper(),
                      QStringLiteral("ParameterValue"), value);
     file.saveToFile(node->FileName());

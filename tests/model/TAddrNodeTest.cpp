@@ -13,10 +13,22 @@
 
 namespace {
 
+/// A ParameterValue of the node file as it is on disk; a file that cannot be read
+/// fails the test.
+QString parameterValue(const QString &file, const QString &section, const QString &fallback = {})
+{
+    const Result<IniDocument> read = IniDocument::fromFile(file);
+    if (!read) {
+        ADD_FAILURE() << read.errorText().toStdString();
+        return {};
+    }
+    return read->readString(section, QStringLiteral("ParameterValue"), fallback);
+}
+
 QString zoneValue(const QString &file, int subIndex)
 {
-    return IniDocument::fromFile(file).value().readString(QStringLiteral("3003sub") + QString::number(subIndex, 16).toUpper(),
-                                                  QStringLiteral("ParameterValue"), QStringLiteral("<none>"));
+    return parameterValue(file, QStringLiteral("3003sub") + QString::number(subIndex, 16).toUpper(),
+                          QStringLiteral("<none>"));
 }
 
 } // namespace
@@ -60,7 +72,9 @@ TEST_F(TAddrNodeTest, WriteNodeObjects_ListedObjects_CountWrittenInDecimal)
 
     detector->WriteNodeObjects();
 
-    const IniDocument file = IniDocument::fromFile(detector->FileName()).value();
+    const Result<IniDocument> read = IniDocument::fromFile(detector->FileName());
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    const IniDocument &file = *read;
     EXPECT_EQ(file.keyNames(QStringLiteral("ManufacturerObjects")),
               QStringList({QStringLiteral("SupportedObjects"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(file.readString(QStringLiteral("ManufacturerObjects"), QStringLiteral("SupportedObjects")), u"2");
@@ -78,7 +92,9 @@ TEST_F(TAddrNodeTest, CreateFromTemplate_WithoutNameOrTemplateFile_UsesDefaults)
     EXPECT_EQ(unit->Name(), QStringLiteral("0 150"));
     EXPECT_FALSE(unit->Monitoring());
     EXPECT_EQ(unit->ArgsBase(), templatesFolder());
-    const IniDocument file = IniDocument::fromFile(plain->FileName()).value();
+    const Result<IniDocument> read = IniDocument::fromFile(plain->FileName());
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    const IniDocument &file = *read;
     QStringList expected = {QStringLiteral("ManufacturerObjects"), QStringLiteral("3000")};
     for (int sub = 0; sub <= 10; ++sub)
         expected << QStringLiteral("3000sub") + QString::number(sub, 16).toUpper();
@@ -222,9 +238,7 @@ TEST_F(TAddrNodeTest, Setters_WriteThroughUnlessLocked)
     TDetector *detector = addDetector(addBusUnit(addController({}), 1, {}), 5);
     const QString file = detector->FileName();
     const QString longName(40, u'Я');
-    auto value = [&](const char *section) {
-        return IniDocument::fromFile(file).value().readString(QLatin1String(section), QStringLiteral("ParameterValue"));
-    };
+    auto value = [&](const char *section) { return parameterValue(file, QLatin1String(section)); };
 
     detector->SetName(longName);
     detector->SetAddress(77);

@@ -37,7 +37,9 @@ IniDocument fromUtf8(const char *text)
 TEST(IniDocument, FileWithUnknownSectionsAnd0x98_SurvivesLoadAndSave)
 {
     const QString dataDir = QStringLiteral(TEST_DATA_DIR "/ini/");
-    const IniDocument ini = IniDocument::fromFile(dataDir + "unknown-sections.ini").value();
+    const Result<IniDocument> read = IniDocument::fromFile(dataDir + "unknown-sections.ini");
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    const IniDocument &ini = *read;
     EXPECT_EQ(ini.toBytes(), readFile(dataDir + "unknown-sections.expected.ini"));
     EXPECT_EQ(ini.readString("fileinfo", "DESCRIPTION"),
               QStringLiteral("Извещатель дымовой ") + QChar(0x98) + QStringLiteral(" тест"));
@@ -232,7 +234,9 @@ TEST(IniDocument, FromFile_MissingIsEmpty_OtherThingsInItsPlaceAreErrors)
         ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
         EXPECT_TRUE(read->isEmpty());
     }
-    EXPECT_EQ(IniDocument::fromFile(file)->readString("a", "b"), u"1");
+    const Result<IniDocument> plain = IniDocument::fromFile(file);
+    ASSERT_TRUE(plain.ok()) << plain.errorText().toStdString();
+    EXPECT_EQ(plain->readString("a", "b"), u"1");
     for (const char *name : {"folder.ini", "pipe.ini"}) {
         const Result<IniDocument> read = IniDocument::fromFile(dir.filePath(name));
         EXPECT_FALSE(read.ok()) << name;
