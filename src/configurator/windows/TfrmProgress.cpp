@@ -3,15 +3,14 @@
 #include "configurator/TProcessCtrl.h"
 #include "configurator/windows/ConfiguratorPictures.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tunexa {
 
@@ -85,11 +84,7 @@ void TfrmProgress::showWindow()
     prbProgress->setValue(prbProgress->minimum());
     lblPercent->setText(QStringLiteral("0%"));
     Tag = 1;
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnScreen(*this);
     show();
 }
 

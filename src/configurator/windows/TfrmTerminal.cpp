@@ -1,6 +1,7 @@
 #include "configurator/windows/TfrmTerminal.h"
 
 #include "configurator/windows/TerminalWindowOwner.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -89,9 +90,7 @@ void TfrmTerminal::showEvent(QShowEvent *event)
         return;
     if (!m_placed && m_mainWindow) {
         m_placed = true;
-        QRect frame = geometry();
-        frame.moveCenter(m_mainWindow->frameGeometry().center());
-        move(frame.topLeft());
+        WindowPlacement::centreOn(*this, m_mainWindow->frameGeometry().center());
     }
     if (m_owner)
         m_owner->terminalWindowShown(true);

@@ -3,13 +3,13 @@
 #include "designer/PercentText.h"
 #include "model/InnerOperation.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -113,8 +113,7 @@ void TfrmInnerProgress::showPercent()
 void TfrmInnerProgress::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        WindowPlacement::centreOnScreen(*this);
         m_mainForm->setEnabled(false);
         Reset();
         m_shown = true;

@@ -3,15 +3,14 @@
 #include "journal/ProgressStages.h"
 #include "journal/TProcessCtrl.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace chronika {
@@ -140,8 +139,7 @@ void TfrmProgress::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnScreen(*this);
     FormShow();
 }
 

@@ -2,13 +2,12 @@
 
 #include "controls/TWinSpinEdit.h"
 #include "journal/LastEventHtml.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -100,8 +99,7 @@ quint16 TfrmReadWizard::GetCount() const
 void TfrmReadWizard::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnScreen(*this);
     wseCount->setFocus();
     wseCount->selectAll();
 }
