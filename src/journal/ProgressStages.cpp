@@ -39,10 +39,4 @@ bool cancelable(quint8 stage)
     return stage < kStages.size() && kStages[stage].cancelable;
 }
 
-QString percentText(int position, int maximum)
-{
-    const int percent = maximum > 0 ? int(qint64(position) * 100 / maximum) : 0;
-    return QString::number(percent) + QLatin1Char('%');
-}
-
 } // namespace chronika::ProgressStages

@@ -16,7 +16,5 @@ QString caption(quint8 stage);
 /// The stage of a caption; -1 for a caption of no stage.
 int stageOf(const QString &caption);
 bool cancelable(quint8 stage);
-/// position * 100 div maximum, followed by "%"; "0%" while the maximum is 0.
-QString percentText(int position, int maximum);
 
 } // namespace chronika::ProgressStages

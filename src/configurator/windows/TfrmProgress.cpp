@@ -14,33 +14,18 @@
 
 namespace tunexa {
 
-namespace {
-
-/// "25%": the position as a whole percentage of the maximum, rounded down.
-QString percentText(int position, int maximum)
-{
-    // A list without lines has nothing to divide by.
-    const qint64 percent = maximum > 0 ? qint64(position) * 100 / maximum : 0;
-    return QString::number(percent) + QLatin1Char('%');
-}
-
-} // namespace
-
 TfrmProgress::TfrmProgress(QWidget *mainWindow, TProcessCtrl &process)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
-      m_mainWindow(mainWindow), m_process(process)
+      m_mainWindow(mainWindow), m_process(process), m_percentBar(this)
 {
     setWindowTitle(stageCaption(Operation, Stage));
     pnlImage = new QWidget(this);
     pnlImage->setFixedSize(24, 24);
     imgOperation = new QLabel(pnlImage);
     imgOperation->setGeometry(0, 0, 24, 24);
-    prbProgress = new QProgressBar(this);
-    prbProgress->setRange(0, 100);
-    prbProgress->setTextVisible(false);
+    prbProgress = m_percentBar.bar();
     prbProgress->setFixedSize(180, 20);
-    lblPercent = new QLabel(QStringLiteral("0%"), this);
-    lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    lblPercent = m_percentBar.label();
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
 
     auto *layout = new QHBoxLayout(this);
@@ -69,8 +54,7 @@ void TfrmProgress::setStage(OperationStage stage)
     btnCancel->setEnabled(stageCancelable(stage));
     setWindowTitle(stageCaption(Operation, stage));
     if (stage == OperationStage::Decoding) {
-        prbProgress->setValue(prbProgress->maximum());
-        lblPercent->setText(QStringLiteral("100%"));
+        m_percentBar.fill();
         lblPercent->repaint();
     }
 }
@@ -81,8 +65,7 @@ void TfrmProgress::showWindow()
         m_mainWindow->setEnabled(false);
     if (CancelFlag)
         *CancelFlag = false;
-    prbProgress->setValue(prbProgress->minimum());
-    lblPercent->setText(QStringLiteral("0%"));
+    m_percentBar.reset();
     Tag = 1;
     WindowPlacement::centreOnScreen(*this);
     show();
@@ -94,28 +77,25 @@ void TfrmProgress::begin(const QString &caption, int maximum)
         showWindow();
     setWindowTitle(caption);
     prbProgress->setMaximum(std::max(maximum, 0));
-    prbProgress->setValue(0);
-    showPercent();
+    setPosition(0);
 }
 
-void TfrmProgress::showPercent()
+void TfrmProgress::repaintPercent()
 {
-    lblPercent->setText(percentText(prbProgress->value(), prbProgress->maximum()));
     // The event loop runs only inside the link's wait: draw now.
     lblPercent->repaint();
 }
 
 void TfrmProgress::step()
 {
-    if (prbProgress->value() < prbProgress->maximum())
-        prbProgress->setValue(prbProgress->value() + 1);
-    showPercent();
+    m_percentBar.step();
+    repaintPercent();
 }
 
 void TfrmProgress::setPosition(int position)
 {
-    prbProgress->setValue(std::clamp(position, prbProgress->minimum(), prbProgress->maximum()));
-    showPercent();
+    m_percentBar.setPosition(position);
+    repaintPercent();
 }
 
 void TfrmProgress::reportError(const QString &text)
@@ -150,8 +130,7 @@ void TfrmProgress::closeEvent(QCloseEvent *event)
         if (!m_ending && CancelFlag)
             *CancelFlag = true;
         Tag = 0;
-        prbProgress->setValue(prbProgress->maximum());
-        lblPercent->setText(QStringLiteral("100%"));
+        m_percentBar.fill();
         if (m_mainWindow)
             m_mainWindow->setEnabled(true);
     }

@@ -7,6 +7,7 @@
 
 #include "configurator/OperationStages.h"
 #include "platform/Progress.h"
+#include "platform/ui/PercentBar.h"
 
 #include <QWidget>
 
@@ -67,10 +68,11 @@ protected:
 
 private:
     void showWindow();
-    void showPercent();
+    void repaintPercent();
 
     QWidget *m_mainWindow;
     TProcessCtrl &m_process;
+    PercentBar m_percentBar;
     bool m_ending = false;
 };
 

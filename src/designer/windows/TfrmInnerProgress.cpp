@@ -1,6 +1,5 @@
 #include "designer/windows/TfrmInnerProgress.h"
 
-#include "designer/PercentText.h"
 #include "model/InnerOperation.h"
 #include "platform/DialogService.h"
 #include "platform/ui/WindowPlacement.h"
@@ -28,17 +27,15 @@ constexpr std::array<QStyle::StandardPixmap, kInnerOperationCount> kOperationIco
 } // namespace
 
 TfrmInnerProgress::TfrmInnerProgress(QWidget *mainForm)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainForm(mainForm)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainForm(mainForm),
+      m_percentBar(this)
 {
     setObjectName(QStringLiteral("frmInnerProgress"));
     setWindowModality(Qt::ApplicationModal);
     imgImage = new QLabel(this);
     imgImage->setFixedSize(24, 24);
-    prbProgress = new QProgressBar(this);
-    prbProgress->setRange(0, 100);
-    prbProgress->setTextVisible(false);
-    lblPercent = new QLabel(this);
-    lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    prbProgress = m_percentBar.bar();
+    lblPercent = m_percentBar.label();
     lblPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(imgImage);
@@ -60,14 +57,12 @@ void TfrmInnerProgress::SetOperation(int index)
 
 void TfrmInnerProgress::Reset()
 {
-    prbProgress->setValue(prbProgress->minimum());
-    lblPercent->setText(QStringLiteral("0%"));
+    m_percentBar.reset();
 }
 
 void TfrmInnerProgress::Step()
 {
-    prbProgress->setValue(std::min(prbProgress->value() + 1, prbProgress->maximum()));
-    showPercent();
+    m_percentBar.step();
 }
 
 QString TfrmInnerProgress::percentText() const
@@ -89,8 +84,7 @@ void TfrmInnerProgress::begin(const QString &caption, int maximum)
 
 void TfrmInnerProgress::setPosition(int position)
 {
-    prbProgress->setValue(std::clamp(position, prbProgress->minimum(), prbProgress->maximum()));
-    showPercent();
+    m_percentBar.setPosition(position);
 }
 
 void TfrmInnerProgress::reportError(const QString &text)
@@ -103,11 +97,6 @@ void TfrmInnerProgress::end()
     m_ending = true;
     close();
     m_ending = false;
-}
-
-void TfrmInnerProgress::showPercent()
-{
-    lblPercent->setText(::percentText(prbProgress->value(), prbProgress->maximum()));
 }
 
 void TfrmInnerProgress::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 // window manager's, say), since the operation cannot stop half-way.
 
 #include "platform/Progress.h"
+#include "platform/ui/PercentBar.h"
 
 #include <QWidget>
 
@@ -44,9 +45,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showPercent();
-
     QWidget *m_mainForm;
+    PercentBar m_percentBar;
     int m_operation = 0;
     bool m_shown = false;
     bool m_ending = false;

@@ -1,6 +1,5 @@
 #include "designer/windows/TfrmProgress.h"
 
-#include "designer/PercentText.h"
 #include "designer/ProgressLogFile.h"
 #include "designer/windows/ButtonImages.h"
 #include "designer/windows/MainWindowFanOut.h"
@@ -36,6 +35,7 @@ constexpr std::array<int, 4> kOperationImages = {15, 17, 14, 16};
 TfrmProgress::TfrmProgress(planora::TfrmMain &mainForm)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
     , m_mainForm(mainForm)
+    , m_percentBar(this)
 {
     setObjectName(QStringLiteral("frmProgress"));
     memLog = new QPlainTextEdit(this);
@@ -47,11 +47,8 @@ TfrmProgress::TfrmProgress(planora::TfrmMain &mainForm)
     lblCurrent = new QLabel(this);
     imgImage = new QLabel(this);
     imgImage->setFixedSize(24, 24);
-    prbProgress = new QProgressBar(this);
-    prbProgress->setRange(0, 100);
-    prbProgress->setTextVisible(false);
-    lblPercent = new QLabel(this);
-    lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    prbProgress = m_percentBar.bar();
+    lblPercent = m_percentBar.label();
     lblPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     btnSaveLog = new QPushButton(QStringLiteral("Сохранить отчет"), this);
     btnSaveLog->setEnabled(false);
@@ -107,8 +104,7 @@ void TfrmProgress::SetStage(int stage)
 
 void TfrmProgress::Step()
 {
-    prbProgress->setValue(std::min(prbProgress->value() + 1, prbProgress->maximum()));
-    showPercent();
+    m_percentBar.step();
     lblPercent->repaint();
 }
 
@@ -134,13 +130,12 @@ void TfrmProgress::setMaximum(int maximum)
 {
     // A bar of 0 steps would turn into a busy indicator.
     prbProgress->setMaximum(std::max(maximum, 1));
-    showPercent();
+    m_percentBar.showPercent();
 }
 
 void TfrmProgress::finishBar()
 {
-    prbProgress->setValue(prbProgress->maximum());
-    lblPercent->setText(QStringLiteral("100%"));
+    m_percentBar.fill();
 }
 
 QStringList TfrmProgress::logLines() const
@@ -163,11 +158,6 @@ QString TfrmProgress::percentText() const
     return lblPercent->text();
 }
 
-void TfrmProgress::showPercent()
-{
-    lblPercent->setText(::percentText(prbProgress->value(), prbProgress->maximum()));
-}
-
 void TfrmProgress::setDesignerEnabled(bool enabled)
 {
     m_mainForm.setEnabled(enabled);
@@ -179,8 +169,7 @@ void TfrmProgress::showEvent(QShowEvent *event)
     if (!event->spontaneous() && !m_shown) {
         setDesignerEnabled(false);
         memLog->clear();
-        prbProgress->setValue(prbProgress->minimum());
-        lblPercent->setText(QStringLiteral("0%"));
+        m_percentBar.reset();
         m_shown = true;
     }
     QWidget::showEvent(event);

@@ -5,6 +5,8 @@
 // window is disabled; they come back when the user closes it with "Закрыть". It has
 // no close box: a close by the window manager is ignored until the run is over.
 
+#include "platform/ui/PercentBar.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -61,10 +63,10 @@ private:
     void btnCloseClick();
     void btnCancelClick();
     void FormClose();
-    void showPercent();
     void setDesignerEnabled(bool enabled);
 
     planora::TfrmMain &m_mainForm;
+    PercentBar m_percentBar;
     int m_operation = 0;
     int m_stage = 0;
     bool *m_cancelFlag = nullptr;

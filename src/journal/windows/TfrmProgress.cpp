@@ -30,7 +30,7 @@ QLabel *picture(QWidget *parent, QStyle::StandardPixmap which)
 
 TfrmProgress::TfrmProgress(TProcessCtrl &processCtrl, QWidget *mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_processCtrl(processCtrl),
-      m_mainWindow(mainWindow)
+      m_mainWindow(mainWindow), m_percentBar(this)
 {
     // No parent: the main window is disabled while this shows, and a disabled
     // parent would disable its child windows too.
@@ -41,12 +41,9 @@ TfrmProgress::TfrmProgress(TProcessCtrl &processCtrl, QWidget *mainWindow)
     imgReadCur = picture(pnlImage, QStyle::SP_ArrowDown);
     imgReadAll = picture(pnlImage, QStyle::SP_FileDialogDetailedView);
 
-    prbProgress = new QProgressBar(this);
-    prbProgress->setRange(0, 100);
-    prbProgress->setTextVisible(false);
+    prbProgress = m_percentBar.bar();
     prbProgress->setFixedSize(180, 20);
-    lblPercent = new QLabel(QStringLiteral("0%"), this);
-    lblPercent->setMinimumWidth(lblPercent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    lblPercent = m_percentBar.label();
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmProgress::btnCancelClick);
@@ -65,8 +62,7 @@ TfrmProgress::TfrmProgress(TProcessCtrl &processCtrl, QWidget *mainWindow)
 void TfrmProgress::SetStage(quint8 stage)
 {
     m_stage = stage;
-    prbProgress->setValue(prbProgress->minimum());
-    lblPercent->setText(QStringLiteral("0%"));
+    m_percentBar.reset();
     imgReadCur->hide();
     imgReadAll->hide();
     const QString caption = ProgressStages::caption(stage);
@@ -79,19 +75,18 @@ void TfrmProgress::SetStage(quint8 stage)
 
 void TfrmProgress::Step()
 {
-    prbProgress->setValue(std::min(prbProgress->value() + 1, prbProgress->maximum()));
-    showPercent();
+    m_percentBar.step();
+    repaintBar();
 }
 
 void TfrmProgress::setPosition(int position)
 {
-    prbProgress->setValue(std::clamp(position, prbProgress->minimum(), prbProgress->maximum()));
-    showPercent();
+    m_percentBar.setPosition(position);
+    repaintBar();
 }
 
-void TfrmProgress::showPercent()
+void TfrmProgress::repaintBar()
 {
-    lblPercent->setText(ProgressStages::percentText(prbProgress->value(), prbProgress->maximum()));
     // The operation runs on this thread: paint now, not when it is over.
     prbProgress->repaint();
     lblPercent->repaint();
@@ -149,8 +144,7 @@ void TfrmProgress::FormShow()
         m_mainWindow->setEnabled(false);
     if (m_cancelFlag)
         *m_cancelFlag = false;
-    prbProgress->setValue(prbProgress->minimum());
-    lblPercent->setText(QStringLiteral("0%"));
+    m_percentBar.reset();
     m_showing = true;
 }
 
@@ -175,8 +169,7 @@ void TfrmProgress::FormClose()
     if (!m_showing)
         return;
     m_showing = false;
-    prbProgress->setValue(prbProgress->maximum());
-    lblPercent->setText(QStringLiteral("100%"));
+    m_percentBar.fill();
     if (m_mainWindow)
         m_mainWindow->setEnabled(true);
 }

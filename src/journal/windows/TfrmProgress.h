@@ -5,6 +5,7 @@
 // the GUI thread, whose waits for the device keep this window live.
 
 #include "platform/Progress.h"
+#include "platform/ui/PercentBar.h"
 
 #include <QWidget>
 
@@ -63,12 +64,13 @@ private:
     void btnCancelClick();
     void FormShow();
     void FormClose();
-    void showPercent();
+    void repaintBar();
     /// Closes without counting as the user's Cancel.
     void closeWindow();
 
     TProcessCtrl &m_processCtrl;
     QWidget *m_mainWindow;
+    PercentBar m_percentBar;
     bool *m_cancelFlag = nullptr;
     quint8 m_stage = 0;
     bool m_showing = false;

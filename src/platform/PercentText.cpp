@@ -1,4 +1,4 @@
-#include "designer/PercentText.h"
+#include "platform/PercentText.h"
 
 QString percentText(int position, int maximum)
 {
