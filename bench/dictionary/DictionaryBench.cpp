@@ -8,7 +8,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
+
+/// Pages the process touched for the first time: on a virtual machine each costs
+/// microseconds, and the larger file's memory is always new to the process.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+void countFaults(benchmark::State &state, long before)
+{
+    state.counters["faults"] = benchmark::Counter(double(minorFaults() - before), benchmark::Counter::kAvgIterations);
+}
 
 QByteArray makeFile(int objects)
 {
@@ -43,12 +59,14 @@ void loadDictionary(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir, int(state.range(0)));
+    const long faults = minorFaults();
     for (auto _ : state) {
         TDictionary dictionary;
         if (!dictionary.LoadFromFile(path))
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(dictionary.IndexCount());
     }
+    countFaults(state, faults);
 }
 
 void saveDictionary(benchmark::State &state)
@@ -60,8 +78,10 @@ void saveDictionary(benchmark::State &state)
     if (!dictionary.LoadFromFile(path))
         state.SkipWithError("load failed");
     // Over its own file: the save reads the file again and merges into it.
+    const long faults = minorFaults();
     for (auto _ : state)
         dictionary.SaveToFile(path);
+    countFaults(state, faults);
     DictionaryClock::reset();
 }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -21,6 +22,23 @@ bool sameFile(const QString &a, const QString &b)
     if (left.exists() && right.exists())
         return left.canonicalFilePath() == right.canonicalFilePath();
     return left.absoluteFilePath() == right.absoluteFilePath();
+}
+
+/// True when the open file holds exactly these bytes.
+bool fileHolds(QFile &file, const QByteArray &bytes)
+{
+    // Block by block: a large file is never held twice to learn that it is unchanged.
+    if (file.size() != bytes.size())
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    for (qint64 at = 0; at < bytes.size();) {
+        const qint64 read = file.read(block.data(), std::min(kBlock, bytes.size() - at));
+        if (read <= 0 || std::memcmp(block.constData(), bytes.constData() + at, size_t(read)) != 0)
+            return false;
+        at += read;
+    }
+    return file.atEnd();
 }
 
 } // namespace
@@ -66,9 +84,10 @@ IniDocument TDictionary::takeContentToSaveOver(const QString &fileName, bool &to
     if (sameFile(fileName, m_sourceFile) && Paths::fileExists(fileName)) {
         QFile file(fileName);
         if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray present = file.readAll();
-            if (present != m_sourceBytes)
-                return IniDocument::fromBytes(present);
+            if (!fileHolds(file, m_sourceBytes)) {
+                file.seek(0);
+                return IniDocument::fromBytes(file.readAll());
+            }
             // Unchanged since it was read or written: what we hold is what it holds.
             tookSource = true;
             return std::exchange(m_sourceContent, IniDocument());

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,8 @@ void IniDocument::parse(const QString &text)
     const QStringView source(m_source);
     // A section's lines are gathered first and stored in one allocation of their size.
     std::vector<Line> gathered;
+    // At most one section a "[": no reallocation, and no copy of them all, on the way.
+    m_sections.reserve(std::size_t(std::count(source.begin(), source.end(), u'[')));
     auto closeSection = [&] {
         if (!m_sections.empty())
             m_sections.back().lines.assign(std::make_move_iterator(gathered.begin()),
@@ -80,7 +83,8 @@ void IniDocument::parse(const QString &text)
 IniDocument::Line IniDocument::makeLine(QStringView text)
 {
     Line line;
-    line.text = text;
+    line.data = text.data();
+    line.length = int(text.size());
     const qsizetype eq = text.indexOf(u'=');
     if (eq >= 0) {
         const QStringView rawKey = text.left(eq);
@@ -94,12 +98,33 @@ IniDocument::Line IniDocument::makeLine(QStringView text)
     return line;
 }
 
-IniDocument::Line IniDocument::makeLine(QString text)
+IniDocument::Line IniDocument::makeOwnLine(Section &section, QString text, int replacedSlot)
 {
-    // The view goes into the line's own buffer, which a move or a copy of the line keeps.
-    Line line = makeLine(QStringView(text));
-    line.own = std::move(text);
+    int slot = replacedSlot;
+    if (slot < 0) {
+        slot = int(section.ownTexts.size());
+        section.ownTexts.push_back(std::move(text));
+    } else {
+        section.ownTexts[std::size_t(slot)] = std::move(text);
+    }
+    Line line = makeLine(QStringView(section.ownTexts[std::size_t(slot)]));
+    line.ownText = slot;
     return line;
+}
+
+void IniDocument::dropUnusedOwnTexts(Section &section)
+{
+    // Deleted lines leave their texts behind; once most are unused, keep only the used.
+    if (section.ownTexts.size() <= 2 * section.lines.size() + 8)
+        return;
+    std::vector<QString> used;
+    for (Line &line : section.lines) {
+        if (line.ownText < 0)
+            continue;
+        used.push_back(section.ownTexts[std::size_t(line.ownText)]);
+        line.ownText = int(used.size()) - 1;
+    }
+    section.ownTexts = std::move(used);
 }
 
 size_t IniDocument::foldedHash(QStringView name)
@@ -162,8 +187,10 @@ int IniDocument::findKey(const Section &section, QStringView key)
 
 void IniDocument::indexSection(int section)
 {
-    m_sections[std::size_t(section)].nextSameHash = -1;
-    const size_t hash = foldedHash(m_sections[std::size_t(section)].name);
+    Section &indexed = m_sections[std::size_t(section)];
+    indexed.nextSameHash = -1;
+    indexed.repeatsName = false;
+    const size_t hash = foldedHash(indexed.name);
     auto found = m_sectionIndex.find(hash);
     if (found == m_sectionIndex.end()) {
         m_sectionIndex.insert(hash, section);
@@ -171,8 +198,13 @@ void IniDocument::indexSection(int section)
     }
     // Sections of one hash are chained in file order, so the first of equal names wins.
     int last = *found;
-    while (m_sections[std::size_t(last)].nextSameHash >= 0)
+    for (;;) {
+        if (sameName(m_sections[std::size_t(last)].name, indexed.name))
+            indexed.repeatsName = true;
+        if (m_sections[std::size_t(last)].nextSameHash < 0)
+            break;
         last = m_sections[std::size_t(last)].nextSameHash;
+    }
     m_sections[std::size_t(last)].nextSameHash = section;
 }
 
@@ -191,7 +223,7 @@ QString IniDocument::toText() const
     for (const Section &section : m_sections) {
         length += section.name.size() + 6;
         for (const Line &line : section.lines)
-            length += line.text.size() + 2;
+            length += line.text().size() + 2;
     }
     QString text;
     text.reserve(length);
@@ -200,7 +232,7 @@ QString IniDocument::toText() const
         text += section.name;
         text += QStringLiteral("]\r\n");
         for (const Line &line : section.lines) {
-            text += line.text;
+            text += line.text();
             text += QStringLiteral("\r\n");
         }
         text += QStringLiteral("\r\n");
@@ -216,7 +248,7 @@ QByteArray IniDocument::toBytes() const
     for (const Section &section : m_sections) {
         length += section.name.size() + 6;
         for (const Line &line : section.lines)
-            length += line.text.size() + 2;
+            length += line.text().size() + 2;
     }
     QByteArray bytes(length, Qt::Uninitialized);
     char *out = bytes.data();
@@ -227,7 +259,7 @@ QByteArray IniDocument::toBytes() const
         put(u"]");
         put(kLineEnd);
         for (const Line &line : section.lines) {
-            put(line.text);
+            put(line.text());
             put(kLineEnd);
         }
         put(kLineEnd);
@@ -285,8 +317,14 @@ void IniDocument::clear()
 
 const IniDocument::Section *IniDocument::findSection(QStringView name) const
 {
-    if (m_lastSection >= 0 && sameName(m_sections[std::size_t(m_lastSection)].name, name))
-        return &m_sections[std::size_t(m_lastSection)];
+    // The one found last, then the one after it in the file, before any hashing.
+    for (int at = m_lastSection; at >= 0 && at <= m_lastSection + 1 && at < int(m_sections.size()); ++at) {
+        const Section &candidate = m_sections[std::size_t(at)];
+        if (!candidate.repeatsName && sameName(candidate.name, name)) {
+            m_lastSection = at;
+            return &candidate;
+        }
+    }
     int at = m_sectionIndex.value(foldedHash(name), -1);
     while (at >= 0 && !sameName(m_sections[std::size_t(at)].name, name))
         at = m_sections[std::size_t(at)].nextSameHash;
@@ -401,7 +439,7 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     if (at >= 0) {
         Line &present = target.lines[std::size_t(at)];
         // A save over the file it was read from writes most lines as they stand.
-        if (present.keyBegin == 0 && present.key() == key && present.text.size() == key.size() + 1 + oneLine.size()
+        if (present.keyBegin == 0 && present.key() == key && present.length == key.size() + 1 + oneLine.size()
             && present.value() == oneLine)
             return;
     }
@@ -410,7 +448,7 @@ void IniDocument::writeString(const QString &section, const QString &key, const 
     text += key;
     text += u'=';
     text += oneLine;
-    Line line = makeLine(std::move(text));
+    Line line = makeOwnLine(target, std::move(text), at >= 0 ? target.lines[std::size_t(at)].ownText : -1);
     if (at >= 0) {
         // Same key in another spelling at most: the index stays right.
         line.nextSameHash = target.lines[std::size_t(at)].nextSameHash;
@@ -449,4 +487,5 @@ void IniDocument::deleteKey(const QString &section, const QString &key)
     Section &target = const_cast<Section &>(*found);
     std::erase_if(target.lines, [&](const Line &l) { return l.hasKey() && sameName(l.key(), key); });
     target.keyIndexValid = false;
+    dropUnusedOwnTexts(target);
 }

@@ -73,18 +73,21 @@ private:
     // One line of a section as it will be written: "key=value", or any other text.
     // A line read from the file is a view into the document's source text, which is
     // never changed and is shared by every copy of the document, so reading a file
-    // costs no allocation per line; a line written since owns its text.
+    // costs no allocation per line; a line written since views a text its section
+    // owns. Kept small: a device file has millions of lines.
     struct Line
     {
-        QStringView text;
-        QString own;
+        const QChar *data = nullptr;
+        int length = 0;
         int keyBegin = 0;
         int keyLength = 0; ///< 0 for a line without "=" or with an empty key
         int valueBegin = 0;
         int nextSameHash = -1; ///< the next line whose key has the same folded hash
+        int ownText = -1; ///< the section's own text it views, -1 for the source
 
-        QStringView key() const { return text.mid(keyBegin, keyLength); }
-        QStringView value() const { return text.mid(valueBegin); }
+        QStringView text() const { return QStringView(data, length); }
+        QStringView key() const { return text().mid(keyBegin, keyLength); }
+        QStringView value() const { return text().mid(valueBegin); }
         bool hasKey() const { return keyLength > 0; }
     };
     struct Section
@@ -92,7 +95,11 @@ private:
         QStringView name; ///< into the source text, or into ownName for a written section
         QString ownName;
         std::vector<Line> lines;
+        /// Texts of lines written since the read; a view into a QString stays valid
+        /// when the vector moves it, and copies of the document share the buffers.
+        std::vector<QString> ownTexts;
         int nextSameHash = -1; ///< the next section whose name has the same folded hash
+        bool repeatsName = false; ///< an earlier section has the same name and wins
         /// folded-name hash -> first line with it; built on the first lookup in a long section
         mutable QHash<size_t, int> keyIndex;
         mutable bool keyIndexValid = false;
@@ -102,7 +109,11 @@ private:
 
     /// A hash of the name as letter case folds it: equal names in any case hash alike.
     static size_t foldedHash(QStringView name);
-    static bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    /// Letter case folds one UTF-16 unit to one, so names of different lengths differ.
+    static bool sameName(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
     void parse(const QString &text);
     void rebuildSectionIndex();
     void indexSection(int section);
@@ -110,7 +121,9 @@ private:
     static void indexKeys(const Section &section);
     static void indexKey(const Section &section, int line);
     static Line makeLine(QStringView text);
-    static Line makeLine(QString text);
+    /// A line of a text the section keeps: in the slot of the line it replaces, if any.
+    static Line makeOwnLine(Section &section, QString text, int replacedSlot);
+    static void dropUnusedOwnTexts(Section &section);
     const Section *findSection(QStringView name) const;
     Section &sectionForWriting(const QString &name);
     const Line *findLine(const QString &section, const QString &key) const;
@@ -118,6 +131,7 @@ private:
     QString m_source; ///< the decoded file; lines read from it are views into it
     std::vector<Section> m_sections;
     QHash<size_t, int> m_sectionIndex; ///< folded-name hash -> first section with it
-    /// The section found last: a reader or writer visits one section's keys in a row.
+    /// The section found last: a reader or writer visits one section's keys in a row,
+    /// and the sections of a file in the order the file has them.
     mutable int m_lastSection = -1;
 };

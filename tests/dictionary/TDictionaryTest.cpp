@@ -295,6 +295,26 @@ TEST_F(TDictionaryFile, SavesOverItsOwnFile_MergeWhatTheFileGainedMeanwhile)
     EXPECT_EQ(saved.readString("2001", "ParameterValue"), u"0x1E");
 }
 
+TEST_F(TDictionaryFile, SavesOverItsOwnFile_SeesAChangeThatKeepsTheLength)
+{
+    const QString node = copyOf("node-file.eds");
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.LoadFromFile(node));
+    ASSERT_TRUE(dictionary.SaveToFile(node));
+    // Another program changes a value the dictionary does not load, to one as long.
+    QByteArray changed = bytes(node);
+    const qsizetype at = changed.indexOf("ParameterValue=42");
+    ASSERT_GE(at, 0);
+    changed.replace(at, 17, "ParameterValue=57");
+    QFile file(node);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(changed);
+    file.close();
+    ASSERT_TRUE(dictionary.SaveToFile(node));
+    const IniDocument saved = IniDocument::fromFile(node).value();
+    EXPECT_EQ(saved.readString("3000sub8", "ParameterValue"), u"57");
+}
+
 TEST_F(TDictionaryFile, FailedSaveOverItsOwnFile_KeepsWhatTheFileHolds)
 {
     // The file cannot grow (a full disk): the save throws, and a later Save As still

@@ -149,6 +149,40 @@ TEST(IniDocument, LongSectionsAndManySections_FirstOfEqualNamesWins)
     EXPECT_EQ(ini.sectionValues("Раздел49").at(40).second, QStringLiteral("second"));
 }
 
+TEST(IniDocument, WalkInFileOrder_StillFindsTheFirstOfEqualNames)
+{
+    // A reader walking the file tries the section after the last one found first:
+    // a later section of an earlier name must not be taken for it.
+    IniDocument ini = fromUtf8("[a]\nk=1\n[b]\nk=2\n[A]\nk=3\n[c]\nk=4\n");
+    EXPECT_EQ(ini.readString("b", "k"), QStringLiteral("2"));
+    EXPECT_EQ(ini.readString("A", "k"), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString("b", "k"), QStringLiteral("2"));
+    EXPECT_EQ(ini.readString("c", "k"), QStringLiteral("4"));
+    ini.deleteKey("a", "k");
+    EXPECT_EQ(ini.readString("b", "k"), QStringLiteral("2"));
+    EXPECT_FALSE(ini.valueExists("a", "k"));
+    ini.eraseSection("a");
+    EXPECT_EQ(ini.readString("b", "k"), QStringLiteral("2"));
+    EXPECT_FALSE(ini.sectionExists("a"));
+}
+
+TEST(IniDocument, ManyWritesAndDeletes_KeepEveryValueAndCopiesTheirOwn)
+{
+    IniDocument ini = fromUtf8("[s]\nread=1\n");
+    for (int k = 0; k < 20; ++k)
+        ini.writeInteger("s", QStringLiteral("k%1").arg(k), k);
+    const IniDocument before = ini;
+    for (int k = 0; k < 19; ++k)
+        ini.deleteKey("s", QStringLiteral("k%1").arg(k));
+    for (int round = 0; round < 5; ++round)
+        ini.writeString("s", "k19", QStringLiteral("v%1").arg(round));
+    ini.writeString("s", "new", "n");
+    EXPECT_EQ(ini.toText(), QStringLiteral("[s]\r\nread=1\r\nk19=v4\r\nnew=n\r\n\r\n"));
+    EXPECT_EQ(before.keyNames("s").size(), 21);
+    EXPECT_EQ(before.readString("s", "k7"), QStringLiteral("7"));
+    EXPECT_EQ(before.readString("s", "k19"), QStringLiteral("19"));
+}
+
 TEST(IniDocument, Copies_KeepTheirTextWhenTheOriginalChangesOrGoes)
 {
     // Lines read from a file are views into its text, which every copy shares.
