@@ -1,13 +1,10 @@
 // The main window over a real project: the commands as the menu runs them, the
 // windows a project opens and closes, password protection end to end with the two
 // password dialogs, the inner progress while a project opens, and the port menus.
-#include "DesignerFolder.h"
+#include "MainWindowFixture.h"
 #include "ModalDialogs.h"
 
-#include "designer/DesignerModel.h"
-#include "designer/windows/TListedForm.h"
 #include "designer/windows/TfrmInnerProgress.h"
-#include "designer/windows/TfrmMain.h"
 #include "designer/windows/TfrmNewPassword.h"
 #include "designer/windows/TfrmProjectPassword.h"
 #include "model/TController.h"
@@ -23,7 +20,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -32,41 +28,15 @@ namespace {
 
 using Answer = DialogService::Answer;
 
-class TfrmMainTest : public DesignerFolder
+class TfrmMainTest : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        DesignerFolder::SetUp();
-        m_model = std::make_unique<DesignerModel>();
-        m_main = std::make_unique<planora::TfrmMain>(*m_model);
-        planora::TfrmMain::ChildWindows windows;
-        windows.structureWindow = [](planora::TfrmMain &main, int image, unsigned number) {
-            return new TListedForm(main, QStringLiteral("Структура сети"), image, number);
-        };
-        windows.componentsBox = [](planora::TfrmMain &main, int image, unsigned number) {
-            return new TListedForm(main, QStringLiteral("Компоненты"), image, number);
-        };
-        m_main->setChildWindows(windows);
+        MainWindowTest::SetUp();
         m_main->show();
     }
-    void TearDown() override
-    {
-        m_main.reset();
-        m_model.reset();
-        DesignerFolder::TearDown();
-    }
 
-    QAction *action(const char *name) const { return m_main->findChild<QAction *>(QLatin1String(name)); }
-    QStringList windowMenu() const
-    {
-        QStringList items;
-        for (QAction *item : m_main->findChild<QMenu *>(QStringLiteral("mnuMain_Window"))->actions()) {
-            if (item->isVisible())
-                items << item->text();
-        }
-        return items;
-    }
     void addController()
     {
         TNetwork &network = m_model->Network();
@@ -94,8 +64,6 @@ protected:
         });
     }
 
-    std::unique_ptr<DesignerModel> m_model;
-    std::unique_ptr<planora::TfrmMain> m_main;
     QTemporaryDir m_files;
 };
 

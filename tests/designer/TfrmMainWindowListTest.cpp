@@ -1,69 +1,18 @@
 // The main window's Window menu as listed windows open, activate and close, and the
 // components box toggled from the View menu and closed by its own close box.
-#include "DesignerFolder.h"
-
-#include "designer/DesignerModel.h"
-#include "designer/windows/TListedForm.h"
-#include "designer/windows/TfrmMain.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace {
 
-// A listed window as the structure windows and the components box are.
-class ListedWindow : public TListedForm
-{
-public:
-    using TListedForm::TListedForm;
-    bool refuseClose = false;
-
-protected:
-    bool canClose() override { return !refuseClose; }
-};
-
-class TfrmMainWindowList : public DesignerFolder
+class TfrmMainWindowList : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        DesignerFolder::SetUp();
-        m_model = std::make_unique<DesignerModel>();
-        m_main = std::make_unique<planora::TfrmMain>(*m_model);
-        planora::TfrmMain::ChildWindows windows;
-        windows.structureWindow = [](planora::TfrmMain &main, int image, unsigned number) {
-            return new ListedWindow(main, QStringLiteral("Структура сети"), image, number);
-        };
-        windows.componentsBox = [](planora::TfrmMain &main, int image, unsigned number) {
-            return new ListedWindow(main, QStringLiteral("Компоненты"), image, number);
-        };
-        m_main->setChildWindows(windows);
-    }
-    void TearDown() override
-    {
-        m_main.reset();
-        m_model.reset();
-        DesignerFolder::TearDown();
-    }
-
-    QAction *action(const char *name) const { return m_main->findChild<QAction *>(QLatin1String(name)); }
-    /// The Window menu's visible items as the user reads them.
-    QStringList windowMenu() const
-    {
-        QStringList items;
-        for (QAction *item : m_main->findChild<QMenu *>(QStringLiteral("mnuMain_Window"))->actions()) {
-            if (item->isVisible())
-                items << item->text();
-        }
-        return items;
-    }
     ListedWindow *listed(int index) const
     {
         return static_cast<ListedWindow *>(m_main->windowList().entries().at(std::size_t(index)).window.data());
     }
-
-    std::unique_ptr<DesignerModel> m_model;
-    std::unique_ptr<planora::TfrmMain> m_main;
 };
 
 } // namespace
