@@ -10,6 +10,9 @@
 
 namespace {
 
+// Smaller than the node file of OperationsSample.h on purpose: formula 2 spans three
+// sub-indices, the table holds four entries, and the two formulas share an operand, so
+// that editing them leaves a hole in the table.
 const char kNodeFile[] = R"([ManufacturerObjects]
 SupportedObjects=5
 1=0x2001
