@@ -15,7 +15,7 @@
 #include "journal/windows/MultiGridSurface.h"
 #include "platform/Progress.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -122,14 +122,3 @@ void BM_DecodedRecordsToThreeGrids(benchmark::State &state)
 BENCHMARK(BM_DecodedRecordsToThreeGrids)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
