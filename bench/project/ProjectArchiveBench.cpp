@@ -70,7 +70,6 @@ Fixture &fixture()
 
 const QString kPassword = QStringLiteral("пароль");
 
-
 QString archivePath(bool password, bool infoZip)
 {
     return fixture().folder.filePath(QStringLiteral("%1-%2.zip").arg(infoZip ? "infozip" : "ours").arg(password));
@@ -101,19 +100,33 @@ void InfoZipPack(benchmark::State &state)
     }
 }
 
-void Extract(benchmark::State &state)
+/// The project packed by our writer, for both unpackers to read.
+QString packedArchive(bool password)
 {
-    const bool password = state.range(0);
     const QString archive = archivePath(password, false);
     ZipWriter writer;
     writer.setPassword(password ? kPassword : QString());
     writer.packFolder(fixture().project, archive);
+    return archive;
+}
+
+/// An empty folder to unpack into, made outside the timing.
+QString emptyTarget(benchmark::State &state)
+{
+    state.PauseTiming();
     const QString target = fixture().folder.filePath("extracted");
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    state.ResumeTiming();
+    return target;
+}
+
+void Extract(benchmark::State &state)
+{
+    const bool password = state.range(0);
+    const QString archive = packedArchive(password);
     for (auto _ : state) {
-        state.PauseTiming();
-        QDir(target).removeRecursively();
-        QDir().mkpath(target);
-        state.ResumeTiming();
+        const QString target = emptyTarget(state);
         ZipExtractor extractor;
         extractor.setPassword(password ? kPassword : QString());
         if (!extractor.extractAll(archive, target).ok())
@@ -124,16 +137,9 @@ void Extract(benchmark::State &state)
 void InfoZipUnpack(benchmark::State &state)
 {
     const bool password = state.range(0);
-    const QString archive = archivePath(password, false);
-    ZipWriter writer;
-    writer.setPassword(password ? kPassword : QString());
-    writer.packFolder(fixture().project, archive);
-    const QString target = fixture().folder.filePath("extracted");
+    const QString archive = packedArchive(password);
     for (auto _ : state) {
-        state.PauseTiming();
-        QDir(target).removeRecursively();
-        QDir().mkpath(target);
-        state.ResumeTiming();
+        const QString target = emptyTarget(state);
         std::vector<std::string> arguments{"unzip", "-q"};
         if (password)
             arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
