@@ -61,6 +61,25 @@ IconLibrary::Frame declaredFrame(ByteReader &reader, qint64 entry)
     return frame;
 }
 
+/// Where a resource's data lie in the file.
+struct Location
+{
+    qint64 offset;
+    qint64 length;
+};
+
+/// Points the frame at the data of the icon picture with that id; false when the
+/// library has no such picture.
+bool findPicture(const QHash<int, Location> &pictures, int id, IconLibrary::Frame &frame)
+{
+    const auto it = pictures.constFind(id);
+    if (it == pictures.constEnd())
+        return false;
+    frame.offset = it->offset;
+    frame.length = it->length;
+    return true;
+}
+
 } // namespace
 
 Result<IconLibrary> IconLibrary::fromBytes(QByteArray bytes)
@@ -165,11 +184,6 @@ Result<void> IconLibrary::readNe(qint64 header)
     if (shift > kNeMaxAlignShift)
         return Result<void>::failure(QStringLiteral("resource alignment shift %1").arg(shift));
 
-    struct Location
-    {
-        qint64 offset;
-        qint64 length;
-    };
     std::vector<Location> groups;
     QHash<int, Location> icons;
     qint64 type = table + 2;
@@ -199,14 +213,7 @@ Result<void> IconLibrary::readNe(qint64 header)
         type = entries + count * kNeNameInfoSize;
     }
 
-    auto findIcon = [&](int id, Frame &frame) {
-        auto it = icons.constFind(id);
-        if (it == icons.constEnd())
-            return false;
-        frame.offset = it->offset;
-        frame.length = it->length;
-        return true;
-    };
+    auto findIcon = [&](int id, Frame &frame) { return findPicture(icons, id, frame); };
     for (const Location &group : groups) {
         auto icon = readGroup(group.offset, group.length, findIcon);
         if (!icon)
@@ -283,11 +290,6 @@ Result<void> IconLibrary::readPe(qint64 header)
             entries.push_back({reader.u32(directory + 16 + i * 8), reader.u32(directory + 20 + i * 8)});
         return true;
     };
-    struct Location
-    {
-        qint64 offset;
-        qint64 length;
-    };
     // The data of a name entry: its first language.
     auto readData = [&](const Entry &named, Location &where) -> bool {
         std::vector<Entry> languages;
@@ -331,14 +333,7 @@ Result<void> IconLibrary::readPe(qint64 header)
         if (!icons.contains(int(named.name)))
             icons.insert(int(named.name), where);
     }
-    auto findIcon = [&](int id, Frame &frame) {
-        auto it = icons.constFind(id);
-        if (it == icons.constEnd())
-            return false;
-        frame.offset = it->offset;
-        frame.length = it->length;
-        return true;
-    };
+    auto findIcon = [&](int id, Frame &frame) { return findPicture(icons, id, frame); };
     for (const Entry &named : groupNames) {
         Location where{};
         if (!readData(named, where))
