@@ -1,24 +1,15 @@
 // Saving and opening a project of 20,000 node files, with and without a password,
 // against Info-ZIP's zip and unzip on the same folder. Compare the real times of
 // Pack with InfoZipPack and Extract with InfoZipUnpack.
-#include "RunCommand.h"
+#include "InfoZip.h"
 #include "platform/zip/ZipExtractor.h"
 #include "platform/zip/ZipWriter.h"
-
-#include "platform/Cp1251Codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -88,16 +79,10 @@ void Pack(benchmark::State &state)
 void InfoZipPack(benchmark::State &state)
 {
     const bool password = state.range(0);
-    const std::string archive = archivePath(password, true).toStdString();
-    for (auto _ : state) {
-        QFile::remove(QString::fromStdString(archive));
-        std::vector<std::string> arguments{"zip", "-q", "-r"};
-        if (password)
-            arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
-        arguments.insert(arguments.end(), {archive, "."});
-        if (runCommand(fixture().project, arguments) != 0)
+    const QString archive = archivePath(password, true);
+    for (auto _ : state)
+        if (infoZipPack(fixture().project, archive, password ? kPassword : QString()) != 0)
             state.SkipWithError("zip failed");
-    }
 }
 
 /// The project packed by our writer, for both unpackers to read.
@@ -140,11 +125,7 @@ void InfoZipUnpack(benchmark::State &state)
     const QString archive = packedArchive(password);
     for (auto _ : state) {
         const QString target = emptyTarget(state);
-        std::vector<std::string> arguments{"unzip", "-q"};
-        if (password)
-            arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
-        arguments.insert(arguments.end(), {archive.toStdString(), "-d", target.toStdString()});
-        if (runCommand(fixture().folder.path(), arguments) != 0)
+        if (infoZipUnpack(archive, target, password ? kPassword : QString()) != 0)
             state.SkipWithError("unzip failed");
     }
 }

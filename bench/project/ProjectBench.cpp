@@ -2,7 +2,7 @@
 // 10 bus units with 199 detectors each), with and without a password, and Info-ZIP's
 // zip and unzip on the same working folder. Open includes building the model from
 // the node files, which the Info-ZIP figures do not.
-#include "RunCommand.h"
+#include "InfoZip.h"
 #include "model/FileHelpers.h"
 #include "platform/Paths.h"
 #include "model/TBusUnit.h"
@@ -17,8 +17,6 @@
 #include "model/PasswordPrompt.h"
 #include "platform/zip/ZipWriter.h"
 
-#include "platform/Cp1251Codec.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -27,13 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -186,16 +178,10 @@ void InfoZipProjectPack(benchmark::State &state)
 {
     const bool password = state.range(0);
     openProject(password);
-    const std::string archive = fixture().out.filePath("infozip.zip").toStdString();
-    for (auto _ : state) {
-        QFile::remove(QString::fromStdString(archive));
-        std::vector<std::string> arguments{"zip", "-q", "-r"};
-        if (password)
-            arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
-        arguments.insert(arguments.end(), {archive, "."});
-        if (runCommand(Paths::workingFolder(), arguments) != 0)
+    const QString archive = fixture().out.filePath("infozip.zip");
+    for (auto _ : state)
+        if (infoZipPack(Paths::workingFolder(), archive, password ? kPassword : QString()) != 0)
             state.SkipWithError("zip failed");
-    }
 }
 
 void InfoZipProjectUnpack(benchmark::State &state)
@@ -207,11 +193,7 @@ void InfoZipProjectUnpack(benchmark::State &state)
         QDir(target).removeRecursively();
         QDir().mkpath(target);
         state.ResumeTiming();
-        std::vector<std::string> arguments{"unzip", "-q"};
-        if (password)
-            arguments.insert(arguments.end(), {"-P", Cp1251Codec::encode(kPassword).toStdString()});
-        arguments.insert(arguments.end(), {fixture().file(password).toStdString(), "-d", target.toStdString()});
-        if (runCommand(fixture().out.path(), arguments) != 0)
+        if (infoZipUnpack(fixture().file(password), target, password ? kPassword : QString()) != 0)
             state.SkipWithError("unzip failed");
     }
 }
