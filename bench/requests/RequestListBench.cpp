@@ -12,7 +12,6 @@
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -189,12 +188,3 @@ BENCHMARK(BM_DictionaryRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseM
 #ifdef TUNEXA_PATH
 BENCHMARK(BM_TunexaRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 #endif
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

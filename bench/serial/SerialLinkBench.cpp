@@ -7,7 +7,6 @@
 #include "platform/serial/SystemSerialPort.h"
 #include "dictionary/TConnection.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -54,12 +53,3 @@ void BM_ReadRequests(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ReadRequests)->Arg(0)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
