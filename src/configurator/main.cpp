@@ -42,10 +42,8 @@ int main(int argc, char **argv)
         tunexa::TfrmMain frmMain(process);
         if (frmMain.FormCreate(commandLine))
             QApplication::exec();
-    } catch (const SystemError &error) {
-        DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {
-        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+        DialogService::instance().showError(SystemError::textOf(error));
     }
     return process.ExitCode();
 }

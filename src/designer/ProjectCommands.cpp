@@ -22,10 +22,8 @@ bool runShowingError(Operation operation)
     try {
         operation();
         return true;
-    } catch (const SystemError &error) {
-        DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {
-        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+        DialogService::instance().showError(SystemError::textOf(error));
     }
     return false;
 }

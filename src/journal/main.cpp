@@ -23,10 +23,8 @@ int main(int argc, char **argv)
         chronika::TfrmMain frmMain(*processCtrl, opener, QCoreApplication::arguments().mid(1));
         frmMain.show();
         QApplication::exec();
-    } catch (const SystemError &error) {
-        DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {
-        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+        DialogService::instance().showError(SystemError::textOf(error));
     } catch (...) {
         DialogService::instance().showError(QString());
     }

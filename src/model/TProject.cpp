@@ -246,11 +246,8 @@ bool TProject::loadContents()
             if (m_progress)
                 m_progress->step();
         }
-    } catch (const SystemError &error) {
-        m_lastError = error.text();
-        return false;
     } catch (const std::exception &error) {
-        m_lastError = QString::fromLocal8Bit(error.what());
+        m_lastError = SystemError::textOf(error);
         return false;
     }
     return true;

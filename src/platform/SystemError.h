@@ -14,6 +14,15 @@ public:
 
     const QString &text() const { return m_text; }
 
+    /// What the user reads for any exception: a SystemError's own text, otherwise
+    /// the exception's what().
+    static QString textOf(const std::exception &error)
+    {
+        if (const auto *system = dynamic_cast<const SystemError *>(&error))
+            return system->text();
+        return QString::fromLocal8Bit(error.what());
+    }
+
 private:
     QString m_text;
 };

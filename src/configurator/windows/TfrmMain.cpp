@@ -1009,12 +1009,8 @@ void TfrmMain::batchRun()
         } else if (m_process.Mode == kBatchWriteMode) {
             m_operations->WriteAll();
         }
-    } catch (const SystemError &error) {
-        m_document.Messages().Add(MessageKind::Error, kNoNode, error.text(), m_document.FileName);
-        m_process.ReturnCode = rcTransferError;
     } catch (const std::exception &error) {
-        m_document.Messages().Add(MessageKind::Error, kNoNode, QString::fromLocal8Bit(error.what()),
-                                  m_document.FileName);
+        m_document.Messages().Add(MessageKind::Error, kNoNode, SystemError::textOf(error), m_document.FileName);
         m_process.ReturnCode = rcTransferError;
     }
 }

@@ -92,10 +92,8 @@ int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer 
     QApplication::setApplicationName(QStringLiteral("Planora"));
     try {
         return runLocked(std::move(companions), soundPlayer);
-    } catch (const SystemError &error) {
-        DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {
-        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+        DialogService::instance().showError(SystemError::textOf(error));
     } catch (...) {
         DialogService::instance().showError(QString());
     }

@@ -12,10 +12,8 @@ bool ExceptionBoxApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const SystemError &error) {
-        DialogService::instance().showError(error.text());
     } catch (const std::exception &error) {
-        DialogService::instance().showError(QString::fromLocal8Bit(error.what()));
+        DialogService::instance().showError(SystemError::textOf(error));
     }
     return false;
 }
