@@ -318,11 +318,14 @@ void IniDocument::clear()
 const IniDocument::Section *IniDocument::findSection(QStringView name) const
 {
     // The one found last, then the one after it in the file, before any hashing.
-    for (int at = m_lastSection; at >= 0 && at <= m_lastSection + 1 && at < int(m_sections.size()); ++at) {
-        const Section &candidate = m_sections[std::size_t(at)];
-        if (!candidate.repeatsName && sameName(candidate.name, name)) {
-            m_lastSection = at;
-            return &candidate;
+    if (m_lastSection >= 0) {
+        const int next = std::min(m_lastSection + 1, int(m_sections.size()) - 1);
+        for (int at = m_lastSection; at <= next; ++at) {
+            const Section &candidate = m_sections[std::size_t(at)];
+            if (!candidate.repeatsName && sameName(candidate.name, name)) {
+                m_lastSection = at;
+                return &candidate;
+            }
         }
     }
     int at = m_sectionIndex.value(foldedHash(name), -1);
