@@ -27,6 +27,21 @@ function(add_subsystem_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# add_desktop_test(<name> SOURCES ... LIBS ...)
+# A test program whose tests need a window manager: it runs its own desktop session
+# (tests/support/DesktopSession.h) and skips those tests where none can start.
+function(add_desktop_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_desktop_main GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # One desktop per program, not per test: the program runs as one CTest test.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS desktop)
+endfunction()
+
 # add_fuzz_target(<name> SOURCES ... LIBS ... CORPUS <dir>)
 # With FUZZ on, a libFuzzer program; otherwise a replay program over the corpus
 # folder, registered as a test so the target keeps compiling and passing.

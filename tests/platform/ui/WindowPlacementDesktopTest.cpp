@@ -1,0 +1,43 @@
+#include "platform/ui/WindowPlacement.h"
+
+#include "support/DesktopChecks.h"
+#include "support/DesktopSession.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+// A window manager adds the title bar only once the window is shown: a window
+// centred before that must still end up whole on the screen, title visible.
+TEST(WindowPlacementDesktop, WindowCentredBeforeItIsShown_IsWhollyOnScreenWithItsTitle)
+{
+    REQUIRE_DESKTOP_SESSION();
+    QDialog window;
+    window.setWindowTitle(QStringLiteral("Проверка"));
+    window.resize(400, 300);
+    WindowPlacement::centreOnScreen(window);
+    window.show();
+    ASSERT_TRUE(DesktopChecks::waitForFramed(window));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(window); })) << "frame " << window.frameGeometry().x() << ","
+                                                         << window.frameGeometry().y();
+    const QPoint centre = DesktopChecks::availableArea(window).center();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }))
+        << "the frame, title bar included, is centred; its centre is at " << window.frameGeometry().center().x()
+        << "," << window.frameGeometry().center().y();
+}
+
+// Placed twice before it is shown (a form centres itself, then its caller moves it
+// over the main window): the last placement holds once the window is framed.
+TEST(WindowPlacementDesktop, WindowPlacedTwiceBeforeItIsShown_EndsAtTheLastPlace)
+{
+    REQUIRE_DESKTOP_SESSION();
+    QDialog window;
+    window.resize(300, 200);
+    WindowPlacement::centreOnScreen(window);
+    WindowPlacement::centreOn(window, QPoint(400, 350));
+    window.show();
+    ASSERT_TRUE(DesktopChecks::waitForFramed(window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, QPoint(400, 350)).manhattanLength() <= 2; }))
+        << "frame centre " << window.frameGeometry().center().x() << "," << window.frameGeometry().center().y();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What a test asks of a window under a window manager: that it is framed, where its
+// frame lies on the screen, and which window has the focus.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include <cstdlib>
+
+namespace DesktopChecks {
+
+/// Waits until the window is shown and the window manager has given it its frame
+/// (title bar and borders), so that frameGeometry() tells where the user sees it.
+inline bool waitForFramed(QWidget &window, int timeoutMs = 20000)
+{
+    return QTest::qWaitForWindowExposed(&window, timeoutMs)
+        && QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, timeoutMs);
+}
+
+inline QRect availableArea(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+/// The whole frame, title bar included, lies on the screen's available area.
+inline bool isWhollyOnScreen(const QWidget &window)
+{
+    return availableArea(window).contains(window.frameGeometry());
+}
+
+/// How far the frame's centre lies from a point, in pixels along each axis.
+inline QPoint offCentre(const QWidget &window, const QPoint &centre)
+{
+    const QPoint d = window.frameGeometry().center() - centre;
+    return {std::abs(d.x()), std::abs(d.y())};
+}
+
+/// Waits until the window is the application's active window.
+inline bool waitForActive(QWidget &window, int timeoutMs = 20000)
+{
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, timeoutMs);
+}
+
+} // namespace DesktopChecks
