@@ -1,24 +1,44 @@
 #pragma once
 // What a test asks of a window under a window manager: that it is framed, where its
-// frame lies on the screen, and which window has the focus.
+// frame lies on the screen, and which window has the focus. The frame is the one
+// the window system reports for the window (QWindow), not QWidget's copy of it,
+// which is brought up to date only when the window moves.
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <cstdlib>
 
 namespace DesktopChecks {
 
-/// Waits until the window is shown and the window manager has given it its frame
-/// (title bar and borders), so that frameGeometry() tells where the user sees it.
+/// The window's frame, title bar included, on the screen.
+inline QRect frameOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
+/// The window manager has given the window its frame (title bar and borders). While
+/// the frame is being built its margins can read negative: not framed yet.
+inline bool isFramed(const QWidget &window)
+{
+    if (!window.windowHandle())
+        return false;
+    const QMargins m = window.windowHandle()->frameMargins();
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
+/// Waits until the window is shown and framed, so that frameOf() tells where the
+/// user sees it.
 inline bool waitForFramed(QWidget &window, int timeoutMs = 20000)
 {
     return QTest::qWaitForWindowExposed(&window, timeoutMs)
-        && QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, timeoutMs);
+        && QTest::qWaitFor([&window] { return isFramed(window); }, timeoutMs);
 }
 
 inline QRect availableArea(const QWidget &window)
@@ -30,13 +50,13 @@ inline QRect availableArea(const QWidget &window)
 /// The whole frame, title bar included, lies on the screen's available area.
 inline bool isWhollyOnScreen(const QWidget &window)
 {
-    return availableArea(window).contains(window.frameGeometry());
+    return availableArea(window).contains(frameOf(window));
 }
 
 /// How far the frame's centre lies from a point, in pixels along each axis.
 inline QPoint offCentre(const QWidget &window, const QPoint &centre)
 {
-    const QPoint d = window.frameGeometry().center() - centre;
+    const QPoint d = frameOf(window).center() - centre;
     return {std::abs(d.x()), std::abs(d.y())};
 }
 

@@ -7,56 +7,90 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
-bool hasFrame(const QWidget &window)
+/// Where the frame is to stand, given the margins the frame has around the client area.
+using FrameTarget = std::function<QRect(const QMargins &)>;
+
+// The frame comes from the window system's window, not from QWidget's copy of it:
+// the widget learns its frame only when the window moves, so a window that the
+// window manager framed where it stood would keep a frame of nothing. While the
+// window manager is still building the frame its margins can read negative; those
+// count as no frame yet.
+QMargins ownFrameMargins(const QWidget &window)
 {
-    return window.frameGeometry() != window.geometry();
+    const QWindow *handle = window.windowHandle();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    const bool whole = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return whole ? margins : QMargins();
 }
 
 bool isFramed(const QWidget &window)
 {
-    return window.isVisible() && hasFrame(window);
+    return window.isVisible() && !ownFrameMargins(window).isNull();
 }
 
-/// The frame around the client area (left, top, right, bottom), taken from a window
-/// of ours that the window manager has framed already; none before the first one.
-QMargins knownFrameMargins(const QWidget &window)
+/// The frame of another window of ours of the same type, framed already: the best
+/// guess for a window not framed yet; none before the first one.
+QMargins guessedFrameMargins(const QWidget &window)
 {
-    if (hasFrame(window))
-        return {window.geometry().left() - window.frameGeometry().left(),
-                window.geometry().top() - window.frameGeometry().top(),
-                window.frameGeometry().right() - window.geometry().right(),
-                window.frameGeometry().bottom() - window.geometry().bottom()};
     for (const QWidget *other : QApplication::topLevelWidgets())
         if (other != &window && isFramed(*other) && other->windowType() == window.windowType())
-            return knownFrameMargins(*other);
+            return ownFrameMargins(*other);
     return {};
 }
 
+/// The frame moved inside the area; one larger than the area keeps its top-left
+/// corner, and so its title bar, on it.
+QRect keptInside(QRect frame, const QRect &area)
+{
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    return frame;
+}
+
+QRect keptOnScreen(const QRect &frame)
+{
+    const QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? keptInside(frame, screen->availableGeometry()) : frame;
+}
+
+void place(QWidget &window, const FrameTarget &target);
+
 /// A window manager frames a window only once it is shown, and its title bar may
-/// differ from our guess: once the real frame is known, the window is centred once
+/// differ from our guess: once the real frame is known, the window is placed once
 /// more. It does this a single time, before the user can have moved the window.
-class RecentreWhenFramed : public QObject
+class PlaceWhenFramed : public QObject
 {
 public:
     /// One per window: a second placement before the frame is known replaces the first.
-    static void watch(QWidget &window, const QPoint &centre)
+    static void watch(QWidget &window, FrameTarget target)
     {
-        auto *existing = dynamic_cast<RecentreWhenFramed *>(
+        auto *existing = dynamic_cast<PlaceWhenFramed *>(
             window.findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
         if (existing)
-            existing->m_centre = centre;
+            existing->m_target = std::move(target);
         else
-            new RecentreWhenFramed(window, centre);
+            new PlaceWhenFramed(window, std::move(target));
     }
 
 private:
-    static constexpr const char *kName = "recentreWhenFramed";
+    static constexpr const char *kName = "placeWhenFramed";
 
-    RecentreWhenFramed(QWidget &window, const QPoint &centre)
-        : QObject(&window), m_window(&window), m_centre(centre)
+    PlaceWhenFramed(QWidget &window, FrameTarget target)
+        : QObject(&window), m_window(&window), m_target(std::move(target))
     {
         setObjectName(QLatin1String(kName));
         window.installEventFilter(this);
@@ -68,20 +102,65 @@ private:
             && (event->type() == QEvent::Move || event->type() == QEvent::Resize
                 || event->type() == QEvent::Show || event->type() == QEvent::WindowActivate
                 || event->type() == QEvent::Expose)) {
-            QRect frame = m_window->frameGeometry();
-            if (frame.center() != m_centre) {
-                frame.moveCenter(m_centre);
-                m_window->move(frame.topLeft());
-            }
             m_window->removeEventFilter(this);
             setObjectName(QString());
             deleteLater();
+            place(*m_window, m_target);
         }
         return false;
     }
 
     QPointer<QWidget> m_window;
-    QPoint m_centre;
+    FrameTarget m_target;
+};
+
+/// Puts the window where the target says. A window framed before is placed exactly;
+/// otherwise the frame is guessed and the window placed again once it is framed.
+void place(QWidget &window, const FrameTarget &target)
+{
+    // The client area is placed, not the frame: moving the frame of a created window
+    // goes by QWidget's copy of the margins.
+    if (const QMargins own = ownFrameMargins(window); !own.isNull()) {
+        window.setGeometry(target(own).marginsRemoved(own));
+        return;
+    }
+    const QMargins guess = guessedFrameMargins(window);
+    const QRect frame = target(guess);
+    if (window.testAttribute(Qt::WA_WState_Created)) {
+        window.setGeometry(frame.marginsRemoved(guess));
+    } else {
+        // Not made yet: the window system is asked to put the frame itself there.
+        window.resize(frame.marginsRemoved(guess).size());
+        window.move(frame.topLeft());
+    }
+    PlaceWhenFramed::watch(window, target);
+}
+
+/// Centres its window on the screen whenever the program shows it.
+class CentreWhenShown : public QObject
+{
+public:
+    static void install(QWidget &window)
+    {
+        if (!window.findChild<QObject *>(kName, Qt::FindDirectChildrenOnly))
+            new CentreWhenShown(window);
+    }
+
+private:
+    static constexpr const char *kName = "centreWhenShown";
+
+    explicit CentreWhenShown(QWidget &window) : QObject(&window)
+    {
+        setObjectName(QLatin1String(kName));
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            WindowPlacement::centreOnScreen(*static_cast<QWidget *>(watched));
+        return false;
+    }
 };
 
 } // namespace
@@ -96,14 +175,39 @@ void centreOnScreen(QWidget &window)
 
 void centreOn(QWidget &window, const QPoint &centre)
 {
-    // move() places the frame's top-left corner, so centre the frame, not the client
-    // area; before the window manager has framed the window its frame is a guess.
-    const bool framed = isFramed(window);
-    QRect frame = window.geometry().marginsAdded(knownFrameMargins(window));
-    frame.moveCenter(centre);
-    window.move(frame.topLeft());
-    if (!framed)
-        RecentreWhenFramed::watch(window, centre);
+    const QSize client = window.size();
+    place(window, [client, centre](const QMargins &margins) {
+        QRect frame = QRect(QPoint(), client).marginsAdded(margins);
+        frame.moveCenter(centre);
+        return keptOnScreen(frame);
+    });
+}
+
+void moveFrameTo(QWidget &window, const QPoint &topLeft)
+{
+    const QSize client = window.size();
+    place(window, [client, topLeft](const QMargins &margins) {
+        QRect frame = QRect(QPoint(), client).marginsAdded(margins);
+        frame.moveTopLeft(topLeft);
+        return keptOnScreen(frame);
+    });
+}
+
+void centreOnScreenWhenShown(QWidget &window)
+{
+    CentreWhenShown::install(window);
+}
+
+void spanTopOfScreen(QWidget &window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int clientHeight = window.height();
+    place(window, [area, clientHeight](const QMargins &margins) {
+        return QRect(area.left(), area.top(), area.width(), clientHeight + margins.top() + margins.bottom());
+    });
 }
 
 } // namespace WindowPlacement

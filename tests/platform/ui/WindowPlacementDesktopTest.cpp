@@ -19,12 +19,12 @@ TEST(WindowPlacementDesktop, WindowCentredBeforeItIsShown_IsWhollyOnScreenWithIt
     window.show();
     ASSERT_TRUE(DesktopChecks::waitForFramed(window));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(window); })) << "frame " << window.frameGeometry().x() << ","
-                                                         << window.frameGeometry().y();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(window); })) << "frame " << DesktopChecks::frameOf(window).x() << ","
+                                                         << DesktopChecks::frameOf(window).y();
     const QPoint centre = DesktopChecks::availableArea(window).center();
     EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }))
-        << "the frame, title bar included, is centred; its centre is at " << window.frameGeometry().center().x()
-        << "," << window.frameGeometry().center().y();
+        << "the frame, title bar included, is centred; its centre is at " << DesktopChecks::frameOf(window).center().x()
+        << "," << DesktopChecks::frameOf(window).center().y();
 }
 
 // Placed twice before it is shown (a form centres itself, then its caller moves it
@@ -39,5 +39,5 @@ TEST(WindowPlacementDesktop, WindowPlacedTwiceBeforeItIsShown_EndsAtTheLastPlace
     window.show();
     ASSERT_TRUE(DesktopChecks::waitForFramed(window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, QPoint(400, 350)).manhattanLength() <= 2; }))
-        << "frame centre " << window.frameGeometry().center().x() << "," << window.frameGeometry().center().y();
+        << "frame centre " << DesktopChecks::frameOf(window).center().x() << "," << DesktopChecks::frameOf(window).center().y();
 }
