@@ -2,6 +2,7 @@
 
 #include "designer/AboutInfo.h"
 #include "designer/windows/DesignerPictures.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
       m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmAbout"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     setWindowTitle(QStringLiteral("О программе"));
     setModal(true);
 

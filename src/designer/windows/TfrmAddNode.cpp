@@ -12,6 +12,7 @@
 #include "model/TResLib.h"
 #include "platform/Cp1251Validator.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,6 +37,7 @@ TfrmAddNode::TfrmAddNode(QWidget *parent)
 {
     setWindowTitle(AddNodeRules::kAddDialogCaption);
     setObjectName(QStringLiteral("frmAddNode"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     imgInfo->setFixedSize(32, 32);
     lblType->setTextFormat(Qt::PlainText);
     lblType->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "designer/windows/DialogButtonRow.h"
 #include "model/TAddrNode.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,6 +19,7 @@ TfrmChangeAddress::TfrmChangeAddress(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Изменить адрес"));
     setObjectName(QStringLiteral("frmChangeAddress"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(address);
     layout->addLayout(dialogButtonRow(this, btnOk, btnCancel));

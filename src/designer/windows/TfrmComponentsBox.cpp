@@ -7,6 +7,7 @@
 #include "model/TNodeClassTypes.h"
 #include "model/TNodesClasses.h"
 #include "model/TResLib.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QActionGroup>
 #include <QDrag>
@@ -20,6 +21,9 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,18 @@ const QString kDefaultHint = QStringLiteral("Перетащите компоне
 const char kTemplateProperty[] = "nodeTemplate";
 constexpr int kMargin = 5;
 constexpr QSize kLargeButton{101, 38};
+
+// Where the form puts the box: at the screen's left edge, right below the main
+// window's strip as the system's own desktop draws it. A strip drawn taller pushes
+// the box down, so that it never covers the main menu.
+constexpr int kFormLeft = 2;
+constexpr int kFormTop = 79;
+
+int bottomOfFrame(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameGeometry().bottom() : window.frameGeometry().bottom();
+}
 
 QString hintOf(const TNodeTypeData &type)
 {
@@ -47,7 +63,8 @@ TfrmComponentsBox::TfrmComponentsBox(planora::TfrmMain &mainForm, int imageIndex
 {
     setObjectName(QStringLiteral("frmComponentsBox"));
     setWindowFlag(Qt::Tool);
-    setGeometry(2, 79, 174, 618);
+    resize(174, 618);
+    WindowPlacement::moveFrameTo(*this, QPoint(kFormLeft, std::max(kFormTop, bottomOfFrame(mainForm) + 1)));
 
     m_barLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_barLayout->setSpacing(0);

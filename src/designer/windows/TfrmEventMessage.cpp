@@ -1,6 +1,7 @@
 #include "designer/windows/TfrmEventMessage.h"
 
 #include "platform/WinColor.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +36,7 @@ TfrmEventMessage::TfrmEventMessage(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmEventMessage"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     setModal(true);
     setFixedSize(580, 420);
     setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 
 #include "controls/TWinSpinEdit.h"
 #include "designer/windows/DialogButtonRow.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@ TfrmGroup::TfrmGroup(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Назначить зону"));
     setObjectName(QStringLiteral("frmGroup"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     wseGroup->SetSigned(false);
     wseGroup->SetMaxValue(255);
     wseGroup->SetValue(1);

@@ -4,6 +4,7 @@
 #include "designer/NodeName.h"
 #include "designer/windows/DialogButtonRow.h"
 #include "platform/Cp1251Validator.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -31,6 +32,7 @@ TfrmGroupRename::TfrmGroupRename(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Групповое переименование"));
     setObjectName(QStringLiteral("frmGroupRename"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     edtTemplate->setMaxLength(NodeName::kMaxLength);
     edtTemplate->setValidator(new Cp1251Validator(edtTemplate));
     for (TWinSpinEdit *spin : {wseBegin, wseStep}) {

@@ -31,6 +31,7 @@ TfrmInnerProgress::TfrmInnerProgress(QWidget *mainForm)
       m_percentBar(this)
 {
     setObjectName(QStringLiteral("frmInnerProgress"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     setWindowModality(Qt::ApplicationModal);
     imgImage = new QLabel(this);
     imgImage->setFixedSize(24, 24);
@@ -102,7 +103,6 @@ void TfrmInnerProgress::end()
 void TfrmInnerProgress::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        WindowPlacement::centreOnScreen(*this);
         m_mainForm->setEnabled(false);
         Reset();
         m_shown = true;

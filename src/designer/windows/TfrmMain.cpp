@@ -12,14 +12,15 @@
 #include "designer/windows/TfrmNewPassword.h"
 #include "designer/windows/TfrmProjectPassword.h"
 #include "model/TProject.h"
+#include "platform/ui/DialogOwner.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -318,19 +319,21 @@ void TfrmMain::openListedWindow(const ListedFormFactory &factory, int imageIndex
 
 void TfrmMain::mnuMain_AlarmMessagesClick()
 {
-    if (m_childWindows.alarmMessages)
-        m_childWindows.alarmMessages->exec();
+    if (!m_childWindows.alarmMessages)
+        return;
+    QDialog &dialog = *m_childWindows.alarmMessages;
+    DialogOwner::run(dialog, *this, [&] { return dialog.exec(); });
 }
 
 void TfrmMain::mnuMain_PasswordProtectionClick()
 {
-    if (m_frmNewPassword->Execute())
+    if (DialogOwner::run(*m_frmNewPassword, *this, [this] { return m_frmNewPassword->Execute(); }))
         m_model.Project().SetPassword(m_frmNewPassword->takePassword());
 }
 
 void TfrmMain::mnuMain_AboutClick()
 {
-    m_frmAbout->exec();
+    DialogOwner::run(*m_frmAbout, *this, [this] { return m_frmAbout->exec(); });
 }
 
 // --- Form -------------------------------------------------------------------------
@@ -435,12 +438,8 @@ void TfrmMain::createToolBar()
 void TfrmMain::fitStrip()
 {
     // A strip across the top of the screen, just high enough for menu and tool bar.
-    const int height = menuBar()->sizeHint().height() + tlbMain->sizeHint().height();
-    setFixedHeight(height);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        setGeometry(available.left(), available.top(), available.width(), height);
-    }
+    setFixedHeight(menuBar()->sizeHint().height() + tlbMain->sizeHint().height());
+    WindowPlacement::spanTopOfScreen(*this);
 }
 
 } // namespace planora

@@ -3,6 +3,7 @@
 #include "designer/DesignerTexts.h"
 #include "designer/windows/PasswordDialogLayout.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 TfrmNewPassword::TfrmNewPassword(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNewPassword"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     const PasswordDialogLayout::Parts parts = PasswordDialogLayout::build(
         *this, QStringLiteral("Новый пароль"),
         {QStringLiteral("Введите новый пароль:"), QStringLiteral("Подтвердите новый пароль:")});

@@ -22,6 +22,7 @@
 #include "platform/SystemError.h"
 #include "platform/WinColor.h"
 #include "platform/serial/SystemSerialPort.h"
+#include "platform/ui/DialogOwner.h"
 #include "platform/ui/PortMenus.h"
 
 #include <QDragEnterEvent>
@@ -582,7 +583,7 @@ void TfrmPlan::NewPlan()
     m_properties.Prepare(QStringLiteral("Новый план"), QStringLiteral("Новый план"), QString(), QString(), QImage());
     if (!m_properties.ChooseImage())
         return;
-    if (m_properties.exec() != QDialog::Accepted)
+    if (DialogOwner::run(m_properties, *this, [this] { return m_properties.exec(); }) != QDialog::Accepted)
         return;
     const PlanProperties properties = m_properties.properties();
     TPlan *plan = nullptr;
@@ -632,7 +633,7 @@ void TfrmPlan::EditProperties()
     if (!plan)
         return;
     m_properties.Prepare(QStringLiteral("Свойства"), plan->Name, plan->Description, plan->Image, m_editor.picture());
-    if (m_properties.exec() != QDialog::Accepted)
+    if (DialogOwner::run(m_properties, *this, [this] { return m_properties.exec(); }) != QDialog::Accepted)
         return;
     PlanPropertiesOutcome outcome;
     try {

@@ -4,6 +4,7 @@
 #include "platform/Cp1251Validator.h"
 #include "platform/DialogService.h"
 #include "platform/ui/Cp1251TextFilter.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,6 +23,7 @@ const QString TfrmPlanProperties::kPictureFilter = QStringLiteral(
 TfrmPlanProperties::TfrmPlanProperties(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmPlanProperties"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     setModal(true);
     resize(593, 333);
     setMinimumSize(500, 250);

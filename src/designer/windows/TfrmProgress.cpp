@@ -6,6 +6,7 @@
 #include "designer/windows/TfrmMain.h"
 #include "platform/DateTimeText.h"
 #include "platform/DialogService.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ TfrmProgress::TfrmProgress(planora::TfrmMain &mainForm)
     , m_percentBar(this)
 {
     setObjectName(QStringLiteral("frmProgress"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     memLog = new QPlainTextEdit(this);
     memLog->setReadOnly(true);
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -167,6 +169,7 @@ void TfrmProgress::setDesignerEnabled(bool enabled)
 void TfrmProgress::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous() && !m_shown) {
+        m_startedFrom = QApplication::activeWindow();
         setDesignerEnabled(false);
         memLog->clear();
         m_percentBar.reset();
@@ -202,6 +205,8 @@ void TfrmProgress::FormClose()
     m_shown = false;
     finishBar();
     setDesignerEnabled(true);
+    if (m_startedFrom && m_startedFrom != this && m_startedFrom->isVisible())
+        m_startedFrom->activateWindow();
 }
 
 void TfrmProgress::btnSaveLogClick()

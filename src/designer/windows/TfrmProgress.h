@@ -7,6 +7,7 @@
 
 #include "platform/ui/PercentBar.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -72,6 +73,8 @@ private:
     bool *m_cancelFlag = nullptr;
     bool m_shown = false;
     bool m_closing = false;
+    /// The window the run was started from: active again when the log is closed.
+    QPointer<QWidget> m_startedFrom;
 
     QPlainTextEdit *memLog;
     QLabel *lblCurrent;

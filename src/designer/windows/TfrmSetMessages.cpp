@@ -9,7 +9,9 @@
 #include "model/TMessagesList.h"
 #include "platform/DialogService.h"
 #include "platform/WinColor.h"
+#include "platform/ui/DialogOwner.h"
 #include "platform/ui/Cp1251TextFilter.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -29,6 +31,7 @@ TfrmSetMessages::TfrmSetMessages(TMessagesList &messages, SoundPlayer &player, T
       m_messages(messages), m_player(player), m_eventMessage(eventMessage), m_playback(player)
 {
     setObjectName(QStringLiteral("frmSetMessages"));
+    WindowPlacement::centreOnScreenWhenShown(*this);
     setWindowTitle(QStringLiteral("Сообщения"));
     setModal(true);
     createControls();
@@ -239,7 +242,7 @@ void TfrmSetMessages::btnPreviewClick()
         m_playback.PlaySound(message->SoundPath());
     else
         m_player.beep();
-    m_eventMessage.exec();
+    DialogOwner::run(m_eventMessage, *this, [this] { return m_eventMessage.exec(); });
     if (message->HasSound())
         m_playback.StopSound();
 }

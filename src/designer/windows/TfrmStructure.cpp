@@ -39,6 +39,7 @@
 #include "platform/DocumentOpener.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
+#include "platform/ui/DialogOwner.h"
 #include "platform/ui/PortMenus.h"
 #include "platform/SystemError.h"
 
@@ -876,7 +877,9 @@ void TfrmStructure::AddNodes(const TNodeTypeData *type, TAddrNodeContainer *cont
         return;
     }
     TfrmAddNode &dialog = *m_dialogs.frmAddNode;
-    if (!dialog.Prepare(*type, *container) || dialog.exec() != QDialog::Accepted)
+    if (!dialog.Prepare(*type, *container))
+        return;
+    if (DialogOwner::run(dialog, *this, [&] { return dialog.exec(); }) != QDialog::Accepted)
         return;
     try {
         m_editor.AddNodes(*type, container, before, dialog.baseName(), dialog.chosenAddresses());
@@ -907,7 +910,7 @@ void TfrmStructure::mnuStructure_RenameNodeClick()
     if (selected.empty())
         return;
     TfrmGroupRename &dialog = *m_dialogs.frmGroupRename;
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogOwner::run(dialog, *this, [&] { return dialog.exec(); }) != QDialog::Accepted)
         return;
     m_editor.RenameNodes(selected, dialog.edtTemplate->text(), dialog.wseBegin->Value(), dialog.wseStep->Value());
 }
@@ -922,7 +925,7 @@ void TfrmStructure::mnuStructure_GroupClick()
     }
     TfrmGroup &dialog = *m_dialogs.frmGroup;
     dialog.SetMaxZone(ZoneAssignment::sourceNode(selected)->ZoneLimit());
-    if (dialog.Execute())
+    if (DialogOwner::run(dialog, *this, [&] { return dialog.Execute(); }))
         SetZones(dialog.GetZone());
 }
 
@@ -937,7 +940,7 @@ void TfrmStructure::mnuStructure_ChangeAddressClick()
         return;
     TAddrNode *node = actedNode();
     TfrmChangeAddress &dialog = *m_dialogs.frmChangeAddress;
-    if (dialog.Execute(node, GetCurrentContainer()))
+    if (DialogOwner::run(dialog, *this, [&] { return dialog.Execute(node, GetCurrentContainer()); }))
         m_editor.ChangeAddress(node, quint8(dialog.GetAddress()));
 }
 
