@@ -16,6 +16,7 @@
 #include "support/DesktopChecks.h"
 #include "support/DesktopSession.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -205,6 +206,23 @@ TEST_F(DesignerDesktopTest, PasswordDialog_OpensCentredAndGivesTheMainWindowBack
     EXPECT_TRUE(seen->framed && seen->wholly) << *seen;
     EXPECT_TRUE(seen->centred) << *seen;
     EXPECT_TRUE(DesktopChecks::waitForActive(*m_main));
+}
+
+// The project's save dialog opened at the top of the screen, over the strip.
+TEST_F(DesignerDesktopTest, SaveDialog_OpensCentredOnTheScreen)
+{
+    const RealBoxes boxes;
+    addController(1);
+    activate(*m_main);
+    std::optional<Seen> seen;
+    whenShown<QFileDialog>([&seen](QFileDialog *dialog) {
+        seen = look(*dialog);
+        dialog->reject();
+    });
+    QTest::keyClick(m_main.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(seen.has_value()) << "no save dialog";
+    EXPECT_TRUE(seen->framed && seen->wholly) << *seen;
+    EXPECT_TRUE(seen->centred) << *seen;
 }
 
 // The main window is a strip across the top of the screen with its title bar on

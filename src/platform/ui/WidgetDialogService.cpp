@@ -1,5 +1,7 @@
 #include "platform/ui/WidgetDialogService.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -83,6 +85,9 @@ namespace {
 std::optional<QString> runFileDialog(const DialogService::FileRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.caption, request.start, request.filter);
+    // Centred over a main window that is a strip across the top of the screen (the
+    // designer's), it would stand at the screen's top edge.
+    WindowPlacement::centreOnScreenWhenShown(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.defaultSuffix.isEmpty())
