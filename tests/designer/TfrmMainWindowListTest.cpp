@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QTest>
 
 namespace {
 
@@ -72,4 +73,46 @@ TEST_F(TfrmMainWindowList, NewPlanWindow_StaysDisabled)
     EXPECT_FALSE(action("mnuMain_NewPlanWnd")->isEnabled());
     action("mnuMain_NewPlanWnd")->trigger();
     EXPECT_EQ(windowMenu(), QStringList{QStringLiteral("(нет окон)")});
+}
+
+// The main menu's keys did nothing while a structure window was active; on the
+// system's original desktop they act from every window of the designer.
+TEST_F(TfrmMainWindowList, MainMenuKeys_ActFromAListedWindowUnlessItHasTheKeyItself)
+{
+    m_main->show();
+    action("mnuMain_NewStructWnd")->trigger();
+    QWidget *structure = listed(0);
+    structure->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(structure));
+
+    QTest::keyClick(structure, Qt::Key_F11);
+    EXPECT_EQ(windowMenu(), (QStringList{QStringLiteral("Структура сети"), QStringLiteral("Структура сети [2]")}))
+        << "F11 opened a structure window";
+    structure->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(structure));
+    QTest::keyClick(structure, Qt::Key_F10);
+    EXPECT_NE(m_main->frmComponentsBox(), nullptr) << "F10 opened the components box";
+
+    // While an operation runs the windows are disabled, and so are the keys.
+    structure->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(structure));
+    structure->setEnabled(false);
+    QTest::keyClick(structure, Qt::Key_F11);
+    EXPECT_EQ(windowMenu().size(), 3) << "no window opened by a disabled one";
+    structure->setEnabled(true);
+
+    // A window with a command of its own on F11: its command runs, not the main window's.
+    auto *own = new ListedWindow(*m_main, QStringLiteral("Окно"), 26, 1);
+    int ownRuns = 0;
+    auto *ownCommand = new QAction(own);
+    ownCommand->setShortcut(QKeySequence(Qt::Key_F11));
+    QObject::connect(ownCommand, &QAction::triggered, [&ownRuns] { ++ownRuns; });
+    own->addAction(ownCommand);
+    own->show();
+    own->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+    const int windowsBefore = int(windowMenu().size());
+    QTest::keyClick(own, Qt::Key_F11);
+    EXPECT_EQ(ownRuns, 1);
+    EXPECT_EQ(windowMenu().size(), windowsBefore);
 }

@@ -34,6 +34,16 @@ void TListedForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void TListedForm::showEvent(QShowEvent *event)
+{
+    // Once the window has made its own commands, so that its own keys are known.
+    if (!m_lentShortcuts) {
+        m_lentShortcuts = true;
+        m_mainForm.lendMenuShortcuts(*this);
+    }
+    QWidget::showEvent(event);
+}
+
 void TListedForm::closeEvent(QCloseEvent *event)
 {
     if (!canClose()) {

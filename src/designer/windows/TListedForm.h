@@ -36,6 +36,7 @@ protected:
     virtual bool canClose() { return true; }
 
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -44,4 +45,5 @@ private:
     planora::TfrmMain &m_mainForm;
     int m_imageIndex;
     bool m_listed = false;
+    bool m_lentShortcuts = false;
 };

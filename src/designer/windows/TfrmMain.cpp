@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace planora {
 
 TfrmMain::TfrmMain(DesignerModel &model)
@@ -199,6 +201,23 @@ void TfrmMain::CheckWindowItem(TListedForm *form)
     showWindowItems();
 }
 
+void TfrmMain::lendMenuShortcuts(QWidget &window)
+{
+    QList<QKeySequence> ownKeys;
+    for (const QAction *own : window.actions())
+        ownKeys += own->shortcuts();
+    for (const QAction *own : window.findChildren<QAction *>())
+        ownKeys += own->shortcuts();
+    for (QAction *command : m_menuCommands) {
+        const QList<QKeySequence> keys = command->shortcuts();
+        const bool taken = std::any_of(keys.begin(), keys.end(),
+                                       [&ownKeys](const QKeySequence &key) { return ownKeys.contains(key); });
+        // A command with a key of its window's is left out: two commands on one key would both be silent.
+        if (!keys.isEmpty() && !taken)
+            window.addAction(command);
+    }
+}
+
 void TfrmMain::WindowItemClick(QObject *window)
 {
     if (auto *form = qobject_cast<QWidget *>(window)) {
@@ -346,6 +365,7 @@ QAction *TfrmMain::addCommand(QMenu *menu, const char *name, const QString &text
     action->setShortcut(shortcut);
     if (handler)
         connect(action, &QAction::triggered, this, handler);
+    m_menuCommands.push_back(action);
     return action;
 }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DesignerModel;
 class DocumentOpener;
@@ -77,6 +78,10 @@ public:
     void RemoveWindowItem(TListedForm *form);
     void CheckWindowItem(TListedForm *form);
     const WindowList &windowList() const { return m_windowList; }
+    /// The main menu's commands act from the listed window too, whichever of the
+    /// designer's windows is active; a key the window gives a command of its own
+    /// stays the window's.
+    void lendMenuShortcuts(QWidget &window);
 
     // Refresh fan-out
     void RefreshStructureWindows(bool rebuild);
@@ -155,6 +160,8 @@ private:
     QAction *mnuMain_HelpHelp = nullptr;
     QAction *mnuMain_About = nullptr;
     QActionGroup *m_windowItems = nullptr;
+    /// The main menu's commands, in menu order.
+    std::vector<QAction *> m_menuCommands;
     QToolBar *tlbMain = nullptr;
 
     std::unique_ptr<TfrmInnerProgress> m_frmInnerProgress;
