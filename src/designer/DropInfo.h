@@ -3,6 +3,9 @@
 // cursor and the insert mark beside the nearest item. Rows are the list's rows,
 // -1 for none.
 
+#include <QPoint>
+#include <QRect>
+
 #include <vector>
 
 class TAddrNode;
@@ -15,6 +18,13 @@ struct DropInfo
     int insertRow = -1;
     InsertKind insertKind = NoInsert;
 };
+
+/// Where a drop at the point beside the items goes: in front of the first item the
+/// point comes before in reading order, else after the last item. `items` are the
+/// items' rectangles in list order; `sideways`: they flow left to right in rows
+/// (icons, tiles), else top to bottom. Only insertRow and insertKind are set; no
+/// items, no insert mark.
+DropInfo dropInsertPlace(const std::vector<QRect> &items, const QPoint &point, bool sideways);
 
 /// The node a drop beside the items goes in front of: the insert mark's item for
 /// "before", the item following it for "after"; null (the end of the list) when

@@ -68,6 +68,50 @@ TEST(DropInfo, InsertNodeBeforeOrAfterTheMark)
     }
 }
 
+// A drop beside the items goes where the user reads it: below the last row it
+// appended nothing but went before the item it was nearest to.
+TEST(DropInfo, InsertPlace_ReadsTheItemsLineByLine)
+{
+    // Icons: rows of three 100 x 80 cells, seven items, the last row holding one.
+    std::vector<QRect> icons;
+    for (int i = 0; i < 7; ++i)
+        icons.push_back(QRect(10 + (i % 3) * 110, 10 + (i / 3) * 90, 100, 80));
+    // A table: rows 20 high.
+    std::vector<QRect> table;
+    for (int i = 0; i < 3; ++i)
+        table.push_back(QRect(0, i * 20, 300, 20));
+    struct Row
+    {
+        const char *name;
+        const std::vector<QRect> &items;
+        bool sideways;
+        QPoint point;
+        int insertRow;
+        DropInfo::InsertKind kind;
+    };
+    const std::vector<QRect> none;
+    const Row rows[] = {
+        {"above everything", icons, true, {30, 2}, 0, DropInfo::Before},
+        {"left half of the first", icons, true, {30, 50}, 0, DropInfo::Before},
+        {"right half of the first", icons, true, {90, 50}, 1, DropInfo::Before},
+        {"right of a row's last item", icons, true, {345, 50}, 2, DropInfo::After},
+        {"in the gap below a row", icons, true, {30, 95}, 2, DropInfo::After},
+        {"left half of a middle row's first", icons, true, {20, 130}, 3, DropInfo::Before},
+        {"below the last row, under the first column", icons, true, {30, 400}, 6, DropInfo::After},
+        {"right of the last item", icons, true, {250, 220}, 6, DropInfo::After},
+        {"table, upper half of the second row", table, false, {10, 25}, 1, DropInfo::Before},
+        {"table, lower half of the second row", table, false, {10, 35}, 2, DropInfo::Before},
+        {"table, below the last row", table, false, {10, 200}, 2, DropInfo::After},
+        {"no items, no mark", none, true, {10, 10}, -1, DropInfo::NoInsert},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const DropInfo place = dropInsertPlace(row.items, row.point, row.sideways);
+        EXPECT_EQ(place.insertRow, row.insertRow);
+        EXPECT_EQ(place.insertKind, row.kind);
+    }
+}
+
 class DragMimeTest : public DesignerTest
 {
 };

@@ -143,6 +143,31 @@ TEST_F(StructureWindow, AddNodes_FromThePaletteOntoTheListWithTheDialog)
     EXPECT_TRUE(window->isEnabled());
 }
 
+// Dropped in the empty space under the first icon, the new detector went in front
+// of the first one, where the insert mark stood, instead of at the end.
+TEST_F(StructureWindow, AddNodes_DroppedBelowTheIcons_AppendsWhereTheMarkStands)
+{
+    focus(window, bus1->Children(), QStringLiteral("TDetector"));
+    ASSERT_EQ(window->viewStyle(), ListViewStyle::Icons);
+    QAbstractItemView *list = window->listView();
+    const QRect first = list->visualRect(window->listModel().index(0, 0));
+    const QPoint belowFirst(first.left() + 2, first.bottom() + 40);
+    ASSERT_LT(belowFirst.y(), list->viewport()->height());
+    ASSERT_FALSE(list->indexAt(belowFirst).isValid()) << "an empty spot";
+    const std::unique_ptr<QMimeData> data(DragMime::forTemplate(*type(2, QStringLiteral("ИПД"))));
+    whenShown<TfrmAddNode>([](TfrmAddNode *dialog) {
+        dialog->edtName->setText(QStringLiteral("Новый"));
+        dialog->btnAdd->click();
+    });
+
+    dropOn(window, belowFirst, data.get());
+
+    EXPECT_EQ(window->dropInfo().insertRow, 2) << "the mark after the last item";
+    EXPECT_EQ(window->dropInfo().insertKind, DropInfo::After);
+    ASSERT_EQ(bus1->Children()->Count(), 4);
+    EXPECT_TRUE(bus1->Children()->Last()->Name().startsWith(QStringLiteral("Новый")));
+}
+
 TEST_F(StructureWindow, AddNodes_RefusedAtTheWrongLevel)
 {
     focus(window, controller->Children());

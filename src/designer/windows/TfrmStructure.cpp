@@ -1087,30 +1087,12 @@ bool TfrmStructure::listDragEvent(QAbstractItemView *view, QEvent *event)
 
 void TfrmStructure::updateDropInfo(QAbstractItemView *view, const QPoint &position)
 {
-    m_dropInfo = {};
-    m_dropInfo.targetRow = view->indexAt(position).row();
-    // The insert mark stands beside the item nearest to the point.
+    std::vector<QRect> items;
+    for (int row = 0; row < m_listModel.rowCount(); ++row)
+        items.push_back(view->visualRect(m_listModel.index(row, 0)));
     const bool sideways = view == elvData && viewStyle() != ListViewStyle::List;
-    int nearest = -1;
-    int nearestDistance = 0;
-    for (int row = 0; row < m_listModel.rowCount(); ++row) {
-        const QRect item = view->visualRect(m_listModel.index(row, 0));
-        if (!item.isValid())
-            continue;
-        const int dx = std::max({item.left() - position.x(), 0, position.x() - item.right()});
-        const int dy = std::max({item.top() - position.y(), 0, position.y() - item.bottom()});
-        const int distance = dx * dx + dy * dy;
-        if (nearest < 0 || distance < nearestDistance) {
-            nearest = row;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest < 0)
-        return;
-    const QRect item = view->visualRect(m_listModel.index(nearest, 0));
-    const bool before = sideways ? position.x() < item.center().x() : position.y() < item.center().y();
-    m_dropInfo.insertRow = nearest;
-    m_dropInfo.insertKind = before ? DropInfo::Before : DropInfo::After;
+    m_dropInfo = dropInsertPlace(items, position, sideways);
+    m_dropInfo.targetRow = view->indexAt(position).row();
 }
 
 void TfrmStructure::elvDataDragDrop(QAbstractItemView *view, QDropEvent *event)
