@@ -24,8 +24,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 namespace {
 
@@ -166,6 +168,42 @@ TEST_F(StructureWindow, AddNodes_DroppedBelowTheIcons_AppendsWhereTheMarkStands)
     EXPECT_EQ(window->dropInfo().insertKind, DropInfo::After);
     ASSERT_EQ(bus1->Children()->Count(), 4);
     EXPECT_TRUE(bus1->Children()->Last()->Name().startsWith(QStringLiteral("Новый")));
+}
+
+// On X11 the context menu opened as the right button went down and took the
+// mouse, so a right-button drag of nodes (whose drop asks copy or move, see
+// Drag_RightButtonAsksCopyOrMove) could never start. Driven as the window system
+// delivers the mouse; the offscreen desktop ends a drag as soon as it starts.
+TEST_F(StructureWindow, RightButton_ClickOpensTheContextMenuAndAMoveStartsADrag)
+{
+    focus(window, bus1->Children(), QStringLiteral("TDetector"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAbstractItemView *list = window->listView();
+    QWindow *handle = window->windowHandle();
+    const auto inWindow = [&](const QPoint &point) { return list->viewport()->mapTo(window, point); };
+    const QPoint onFirst = list->visualRect(window->listModel().index(0, 0)).center();
+
+    // A click: the context menu, once the button is let go.
+    QTest::mousePress(handle, Qt::RightButton, {}, inWindow(onFirst));
+    EXPECT_FALSE(window->contextMenu()->isVisible()) << "not while the button is down";
+    QTest::mouseRelease(handle, Qt::RightButton, {}, inWindow(onFirst));
+    EXPECT_TRUE(waitFor([&] { return window->contextMenu()->isVisible(); }));
+    window->contextMenu()->close();
+    settle();
+
+    // Pressed and moved: a drag of the node under the button starts, and no menu.
+    DragManager->Buffer->Clear();
+    const QPoint away = onFirst + QPoint(2 * QApplication::startDragDistance(), 0);
+    QTest::mousePress(handle, Qt::RightButton, {}, inWindow(onFirst));
+    QTest::mouseMove(handle, inWindow(onFirst + QPoint(2, 0)));
+    QTest::mouseMove(handle, inWindow(away));
+    QTest::mouseRelease(handle, Qt::RightButton, {}, inWindow(away));
+    settle();
+    EXPECT_EQ(DragManager->Button, Qt::RightButton);
+    ASSERT_EQ(DragManager->Buffer->Count(), 1) << "no drag started";
+    EXPECT_EQ(DragManager->Buffer->First(), d1);
+    EXPECT_FALSE(window->contextMenu()->isVisible()) << "a drag opens no context menu";
 }
 
 TEST_F(StructureWindow, AddNodes_RefusedAtTheWrongLevel)

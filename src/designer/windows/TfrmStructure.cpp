@@ -45,6 +45,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -1048,6 +1049,28 @@ bool TfrmStructure::listDragEvent(QAbstractItemView *view, QEvent *event)
         DragManager->Shift = press->modifiers();
         g_pressedList = view;
         g_pressedRow = view->indexAt(press->position().toPoint()).row();
+        if (press->button() == Qt::RightButton)
+            m_rightPress = press->position().toPoint();
+        return false;
+    }
+    // The right button drags nodes too (to copy or move them): the context menu
+    // opens when it is let go without a drag, not when it goes down, as the desktop
+    // would have it, for then the menu would take the mouse and no drag could start.
+    case QEvent::ContextMenu:
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
+    case QEvent::MouseMove: {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (m_rightPress && (move->position().toPoint() - *m_rightPress).manhattanLength()
+                                >= QApplication::startDragDistance())
+            m_rightPress.reset();
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() == Qt::RightButton && m_rightPress) {
+            m_rightPress.reset();
+            pumDataContext->popup(view->viewport()->mapToGlobal(release->position().toPoint()));
+        }
         return false;
     }
     case QEvent::DragEnter:

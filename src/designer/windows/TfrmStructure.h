@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class InsertMark;
 class NodeListDelegate;
@@ -98,6 +99,7 @@ public:
     QAction *viewAction(ListViewStyle style) const { return m_viewActions[std::size_t(style)]; }
     QAction *viewButtonAction() const { return m_viewButton; }
     QMenu *dragDropMenu() const { return pumDragDrop; }
+    QMenu *contextMenu() const { return pumDataContext; }
     QTreeView *structureTree() const { return vtvStructure; }
     /// The view that shows the list now.
     QAbstractItemView *listView() const;
@@ -214,4 +216,6 @@ private:
     /// The tree node last under a drag, by its place in tree order; -1 for none.
     int m_hoverNode = -1;
     bool m_treeDragActive = false;
+    /// Where the right button went down in a list, until a drag starts from there.
+    std::optional<QPoint> m_rightPress;
 };
