@@ -6,6 +6,7 @@
 #include "controls/TWinSpinEdit.h"
 #include "designer/DragMime.h"
 #include "designer/windows/AddressChooser.h"
+#include "designer/windows/NodeListDelegate.h"
 #include "designer/windows/TfrmAddNode.h"
 #include "designer/windows/TfrmChangeAddress.h"
 #include "designer/windows/TfrmGroup.h"
@@ -204,6 +205,48 @@ TEST_F(StructureWindow, RightButton_ClickOpensTheContextMenuAndAMoveStartsADrag)
     ASSERT_EQ(DragManager->Buffer->Count(), 1) << "no drag started";
     EXPECT_EQ(DragManager->Buffer->First(), d1);
     EXPECT_FALSE(window->contextMenu()->isVisible()) << "a drag opens no context menu";
+}
+
+// A long name ran into its neighbour and pushed its icon off the grid; on a
+// desktop with a larger font than ours even "Коридор-1 этаж" did.
+TEST_F(StructureWindow, IconView_LongNamesStayInTheirGridCells)
+{
+    d1->SetName(QStringLiteral("Коридор-1 этаж"));
+    d2->SetName(QStringLiteral("КоридорВторогоЭтажаУЛестницы"));
+    focus(window, bus1->Children(), QStringLiteral("TDetector"));
+    QAbstractItemView *list = window->listView();
+    QFont large = list->font();
+    large.setPointSize(large.pointSize() * 3 / 2);
+    list->setFont(large);
+    window->setViewStyle(ListViewStyle::Icons);
+    settle();
+
+    const QSize grid = static_cast<QListView *>(list)->gridSize();
+    std::vector<QRect> cells;
+    for (int row = 0; row < window->listModel().rowCount(); ++row)
+        cells.push_back(list->visualRect(window->listModel().index(row, 0)));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(cells[i].width(), grid.width());
+        EXPECT_LE(cells[i].height(), grid.height());
+        if (i > 0) {
+            EXPECT_EQ(cells[i].left() - cells[i - 1].left(), grid.width()) << "on the grid";
+        }
+    }
+
+    // What stands under the icons: whole words where they fit, two lines at most,
+    // none wider than the cell.
+    const int width = NodeListDelegate::iconCell(large).width() - 8;
+    const auto linesOf = [&](const QString &name) {
+        return NodeListDelegate::iconCaption(name, large, width).split(QChar::LineSeparator);
+    };
+    EXPECT_EQ(linesOf(QStringLiteral("ИПК 3")), QStringList{QStringLiteral("ИПК 3")});
+    EXPECT_EQ(linesOf(QStringLiteral("Коридор-1 этаж")).join(u' '), QStringLiteral("Коридор-1 этаж"));
+    const QStringList cut = linesOf(QStringLiteral("КоридорВторогоЭтажаУЛестницыНаВыходе"));
+    EXPECT_EQ(cut.size(), NodeListDelegate::kIconNameLines);
+    EXPECT_TRUE(cut.last().endsWith(QChar(0x2026))) << "cut short with an ellipsis";
+    for (const QString &line : cut)
+        EXPECT_LE(QFontMetrics(large).horizontalAdvance(line), width);
 }
 
 TEST_F(StructureWindow, AddNodes_RefusedAtTheWrongLevel)

@@ -6,16 +6,32 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kMargin = 6;
 constexpr int kIconSize = 32;
+/// The icon cell's width as the form has it, and its room around icon and name.
+constexpr int kIconCellWidth = 106;
+constexpr int kIconCellPadding = 4;
+
+bool isStyle(const QModelIndex &index, ListViewStyle style)
+{
+    const auto *list = qobject_cast<const NodeListModel *>(index.model());
+    return list && list->viewStyle() == style;
+}
 
 bool isTile(const QModelIndex &index)
 {
-    const auto *list = qobject_cast<const NodeListModel *>(index.model());
-    return list && list->viewStyle() == ListViewStyle::Tile;
+    return isStyle(index, ListViewStyle::Tile);
+}
+
+bool isIcon(const QModelIndex &index)
+{
+    return isStyle(index, ListViewStyle::Icons);
 }
 
 QRect textArea(const QRect &cell)
@@ -69,7 +85,48 @@ void NodeListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
 QSize NodeListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return isTile(index) ? kTileSize : QStyledItemDelegate::sizeHint(option, index);
+    if (isTile(index))
+        return kTileSize;
+    if (isIcon(index))
+        return iconCell(option.font);
+    return QStyledItemDelegate::sizeHint(option, index);
+}
+
+QSize NodeListDelegate::iconCell(const QFont &font)
+{
+    const int lines = QFontMetrics(font).lineSpacing() * kIconNameLines;
+    return {kIconCellWidth, std::max(72, kIconCellPadding * 3 + kIconSize + lines)};
+}
+
+QString NodeListDelegate::iconCaption(const QString &name, const QFont &font, int width)
+{
+    // Words stay whole where they fit; a word wider than the cell breaks anywhere.
+    QTextLayout layout(name, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == kIconNameLines - 1) {
+            lines << QFontMetrics(font).elidedText(name.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            break;
+        }
+        lines << name.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QChar::LineSeparator);
+}
+
+void NodeListDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (isIcon(index) && option->features.testFlag(QStyleOptionViewItem::HasDisplay)) {
+        option->text = iconCaption(option->text, option->font, kIconCellWidth - 2 * kIconCellPadding);
+        // Every name starts right under its icon, one line or two.
+        option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    }
 }
 
 QWidget *NodeListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

@@ -576,7 +576,7 @@ void TfrmStructure::setViewStyle(ListViewStyle style)
     case ListViewStyle::Icons:
         elvData->setViewMode(QListView::IconMode);
         elvData->setIconSize(QSize(32, 32));
-        elvData->setGridSize(QSize(110, 76));
+        elvData->setGridSize(NodeListDelegate::iconCell(elvData->font()) + QSize(4, 4));
         elvData->setSpacing(4);
         break;
     case ListViewStyle::Tile:
