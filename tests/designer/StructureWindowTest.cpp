@@ -12,6 +12,7 @@
 #include "designer/windows/TfrmGroup.h"
 #include "designer/windows/TfrmGroupRename.h"
 #include "platform/Paths.h"
+#include "platform/ui/PortMenus.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
 
@@ -247,6 +250,25 @@ TEST_F(StructureWindow, IconView_LongNamesStayInTheirGridCells)
     EXPECT_TRUE(cut.last().endsWith(QChar(0x2026))) << "cut short with an ellipsis";
     for (const QString &line : cut)
         EXPECT_LE(QFontMetrics(large).horizontalAdvance(line), width);
+}
+
+// A device path chosen as the port widened the port button, and "Записать АСПС"
+// fell into the tool bar's overflow at the window's smallest width.
+TEST_F(StructureWindow, LongPortName_LeavesEveryCommandOnTheToolBar)
+{
+    window->resize(window->minimumWidth(), window->height());
+    auto *toolBar = window->findChild<QToolBar *>();
+    ASSERT_NE(toolBar, nullptr);
+    for (const char *port : {"ttyUSB0", "/dev/pts/12"}) {
+        SCOPED_TRACE(port);
+        window->portMenus()->usePortAsGiven(QString::fromLatin1(port));
+        settle();
+        for (C command : {C::ReadSelected, C::ReadSystem, C::WriteSelected, C::WriteSystem}) {
+            QWidget *button = toolBar->widgetForAction(window->action(command));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << window->action(command)->text().toStdString() << " is in the overflow";
+        }
+    }
 }
 
 TEST_F(StructureWindow, AddNodes_RefusedAtTheWrongLevel)

@@ -282,6 +282,9 @@ void TfrmStructure::createLayout()
     auto *pnlToolbar = new QWidget(this);
     auto *toolbarLayout = new QHBoxLayout(pnlToolbar);
     toolbarLayout->setContentsMargins(2, 2, 2, 2);
+    // The port and rate buttons are a tool bar of their own right beside the first,
+    // without a gap: at the window's smallest width every command still fits.
+    toolbarLayout->setSpacing(0);
     tlbMain = new QToolBar(pnlToolbar);
     tlbMain->setIconSize(QSize(24, 24));
     for (C command : {C::OpenEditor})

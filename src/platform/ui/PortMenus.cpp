@@ -15,6 +15,11 @@ const QString PortMenus::kNoPorts = QStringLiteral("COM-порты отсутс�
 
 namespace {
 
+const QString kPortHint = QStringLiteral("Порт подключения");
+/// The usual port name the button is made for: names up to its width are shown
+/// whole, longer ones cut short to it.
+const QString kLongestUsualName = QStringLiteral("ttyUSB0");
+
 QToolButton *dropDownButton(const QString &caption, const QString &hint, QMenu *menu, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -41,7 +46,7 @@ PortMenus::PortMenus(SerialPort *port, QWidget *parent)
     m_portPopup = new QMenu(parent);
     m_baudMenu = new QMenu(QStringLiteral("&Скорость"), parent);
     m_baudPopup = new QMenu(parent);
-    m_portButton = dropDownButton(QStringLiteral("COM1"), QStringLiteral("Порт подключения"), m_portPopup, parent);
+    m_portButton = dropDownButton(QStringLiteral("COM1"), kPortHint, m_portPopup, parent);
     m_baudButton = dropDownButton(QString::number(BaudRates::kDefaultRate), QStringLiteral("Скорость связи"),
                                   m_baudPopup, parent);
     m_portMenu->menuAction()->setIcon(standardIcon(QStyle::SP_DriveNetIcon));
@@ -93,7 +98,7 @@ void PortMenus::fill()
     if (names.isEmpty()) {
         const QIcon none = standardIcon(QStyle::SP_MessageBoxWarning);
         addPortItem(kNoPorts)->setIcon(none);
-        m_portButton->setText(QStringLiteral("---"));
+        showPortName(QStringLiteral("---"));
         m_portButton->setIcon(none);
         m_port->setPortName(QString());
         emit noPorts();
@@ -115,8 +120,17 @@ void PortMenus::choosePortItem(QAction *item)
     const QString name = item->data().toString();
     item->setChecked(true);
     m_port->setPortName(name);
-    m_portButton->setText(name);
+    showPortName(name);
     emit portChosen(name);
+}
+
+void PortMenus::showPortName(const QString &name)
+{
+    // Cut at the front: the end of a device path tells one port from another.
+    const QFontMetrics metrics(m_portButton->font());
+    const QString shown = metrics.elidedText(name, Qt::ElideLeft, metrics.horizontalAdvance(kLongestUsualName));
+    m_portButton->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    m_portButton->setToolTip(shown == name ? kPortHint : kPortHint + QStringLiteral(": ") + name);
 }
 
 bool PortMenus::selectPort(const QString &text)
@@ -135,7 +149,7 @@ void PortMenus::usePortAsGiven(const QString &name)
     if (QAction *checked = m_portGroup->checkedAction())
         checked->setChecked(false);
     m_port->setPortName(name);
-    m_portButton->setText(name);
+    showPortName(name);
     emit portChosen(name);
 }
 

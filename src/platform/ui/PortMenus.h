@@ -34,6 +34,8 @@ public:
     QMenu *portPopup() const { return m_portPopup; }
     QMenu *baudMenu() const { return m_baudMenu; }
     QMenu *baudPopup() const { return m_baudPopup; }
+    /// Shows the chosen port; a long name (a device path) is cut short there, kept
+    /// whole in its tool tip, so that the button keeps the width of the usual names.
     QToolButton *portButton() const { return m_portButton; }
     QToolButton *baudButton() const { return m_baudButton; }
 
@@ -77,6 +79,7 @@ private:
     void chooseBaudItem(QAction *item);
     QAction *addPortItem(const QString &caption);
     void clearPortItems();
+    void showPortName(const QString &name);
 
     SerialPort *m_port;
     QMenu *m_portMenu;

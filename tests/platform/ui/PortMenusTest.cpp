@@ -86,7 +86,7 @@ TEST_F(PortMenusTest, SelectPort_MatchesRegardlessOfCaseOrChangesNothing)
 
     EXPECT_TRUE(menus.selectPort("/TMP/vport"));
     EXPECT_EQ(port.portName(), "/tmp/VPort") << "the item's own caption is taken";
-    EXPECT_EQ(menus.portButton()->text(), "/tmp/VPort");
+    EXPECT_TRUE(menus.portButton()->text().endsWith("VPort")) << menus.portButton()->text().toStdString();
     EXPECT_EQ(menus.checkedPortItem()->data().toString(), "/tmp/VPort");
 
     EXPECT_FALSE(menus.selectPort("/dev/ttyNONE"));
@@ -99,8 +99,28 @@ TEST_F(PortMenusTest, PortGivenAsIs_IsUsedWithNoItemChecked)
     menus.fill();
     menus.usePortAsGiven("/dev/ttyACM7");
     EXPECT_EQ(port.portName(), "/dev/ttyACM7");
-    EXPECT_EQ(menus.portButton()->text(), "/dev/ttyACM7");
+    EXPECT_TRUE(menus.portButton()->toolTip().endsWith("/dev/ttyACM7"));
     EXPECT_EQ(menus.checkedPortItem(), nullptr);
+}
+
+// A device path chosen as the port widened the button, and the tool bar pushed
+// its last buttons into the overflow: the button keeps the width of the usual
+// names, the path cut at the front, whole in the tool tip.
+TEST_F(PortMenusTest, LongPortName_IsCutShortOnTheButtonAndWholeInItsToolTip)
+{
+    menus.usePortAsGiven("ttyUSB0");
+    EXPECT_EQ(menus.portButton()->text(), "ttyUSB0");
+    EXPECT_EQ(menus.portButton()->toolTip(), QStringLiteral("Порт подключения"));
+    const int usualWidth = menus.portButton()->sizeHint().width();
+
+    menus.usePortAsGiven("/dev/pts/12");
+    EXPECT_EQ(port.portName(), "/dev/pts/12");
+    const QString shown = menus.portButton()->text();
+    EXPECT_TRUE(shown.startsWith(QChar(0x2026)) && shown.endsWith("12")) << shown.toStdString();
+    EXPECT_EQ(menus.portButton()->toolTip(), QStringLiteral("Порт подключения: /dev/pts/12"));
+    EXPECT_LE(menus.portButton()->sizeHint().width(),
+              usualWidth + QFontMetrics(menus.portButton()->font()).horizontalAdvance(QStringLiteral("10")))
+        << "no wider than for the usual names";
 }
 
 TEST_F(PortMenusTest, ClickedPortItem_IsCheckedInBothMenus)
@@ -110,7 +130,7 @@ TEST_F(PortMenusTest, ClickedPortItem_IsCheckedInBothMenus)
     item->trigger();
     EXPECT_EQ(port.portName(), "/tmp/vport");
     EXPECT_TRUE(menus.portMenu()->actions().last()->isChecked());
-    EXPECT_EQ(menus.portButton()->text(), "/tmp/vport");
+    EXPECT_TRUE(menus.portButton()->text().endsWith("vport")) << menus.portButton()->text().toStdString();
 
     item->trigger(); // a second click on the checked item keeps it chosen
     EXPECT_TRUE(item->isChecked());
