@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -54,6 +55,22 @@ TEST_F(ComponentsBox, Buttons_OnePerTemplateClassByClass)
     EXPECT_EQ(TfrmComponentsBox::templateOf(box->buttons()[5]), type(2, QStringLiteral("ИПД")));
     EXPECT_EQ(box->buttons()[0]->height(), 38);
     EXPECT_TRUE(box->buttons()[0]->toolTip().contains(QStringLiteral("Адресный станционный контроллер")));
+}
+
+// The hint panel cut a template's description after its first line.
+TEST_F(ComponentsBox, HintPanel_ShowsTheWholeDescription)
+{
+    box->show();
+    settle();
+    QLabel *hint = box->hintLabel();
+    for (QToolButton *button : {box->buttons()[0], box->buttons()[8]}) {
+        SCOPED_TRACE(button->text().toStdString());
+        press(button);
+        settle();
+        ASSERT_TRUE(hint->text().contains(TfrmComponentsBox::templateOf(button)->Description));
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "the text is cut";
+        EXPECT_TRUE(hint->wordWrap());
+    }
 }
 
 TEST_F(ComponentsBox, MouseDown_TogglesTheButtonAndTheHint)

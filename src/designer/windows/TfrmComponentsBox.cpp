@@ -31,6 +31,9 @@ const QString kDefaultHint = QStringLiteral("Перетащите компоне
 const char kTemplateProperty[] = "nodeTemplate";
 constexpr int kMargin = 5;
 constexpr QSize kLargeButton{101, 38};
+/// The hint panel's height in the form, and what the buttons keep at least beside it.
+constexpr int kHintHeight = 58;
+constexpr int kLeastButtonsHeight = 100;
 
 // Where the form puts the box: at the screen's left edge, right below the main
 // window's strip as the system's own desktop draws it. A strip drawn taller pushes
@@ -91,7 +94,7 @@ TfrmComponentsBox::TfrmComponentsBox(planora::TfrmMain &mainForm, int imageIndex
     splHint->addWidget(pnlComponents);
     splHint->addWidget(pnlHint);
     splHint->setStretchFactor(0, 1);
-    splHint->setSizes({height() - 58, 58});
+    splHint->setSizes({height() - kHintHeight, kHintHeight});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splHint);
@@ -198,12 +201,31 @@ void TfrmComponentsBox::resizeEvent(QResizeEvent *event)
 {
     TListedForm::resizeEvent(event);
     Layout();
+    fitHintPanel();
+}
+
+void TfrmComponentsBox::fitHintPanel()
+{
+    auto *panel = static_cast<QFrame *>(splHint->widget(1));
+    if (panel->isHidden())
+        return;
+    const QMargins margins = panel->layout()->contentsMargins();
+    const int frame = 2 * panel->frameWidth();
+    const int textWidth = splHint->width() - margins.left() - margins.right() - frame;
+    if (textWidth <= 0)
+        return;
+    const int needed = lblHint->heightForWidth(textWidth) + margins.top() + margins.bottom() + frame;
+    const int room = splHint->height() - splHint->handleWidth();
+    const int hintHeight = std::min(std::max(kHintHeight, needed), room - kLeastButtonsHeight);
+    if (hintHeight > 0)
+        splHint->setSizes({room - hintHeight, hintHeight});
 }
 
 void TfrmComponentsBox::SetHintPanelVisible(bool visible)
 {
     splHint->widget(1)->setVisible(visible);
     pmiHintPanel->setChecked(visible);
+    fitHintPanel();
 }
 
 bool TfrmComponentsBox::hintPanelVisible() const
@@ -225,6 +247,7 @@ void TfrmComponentsBox::ReleaseButtons()
 void TfrmComponentsBox::showHintOf(const QToolButton *button)
 {
     lblHint->setText(button ? hintOf(*templateOf(button)) : kDefaultHint);
+    fitHintPanel();
 }
 
 void TfrmComponentsBox::ButtonStartDrag(QToolButton *button)

@@ -38,6 +38,7 @@ public:
     bool largeIcons() const { return m_largeIcons; }
     bool hintPanelVisible() const;
     QMenu *popupMenu() const { return pumComponentsBox; }
+    QLabel *hintLabel() const { return lblHint; }
     /// The template a button stands for.
     static const TNodeTypeData *templateOf(const QToolButton *button);
 
@@ -48,6 +49,8 @@ protected:
 private:
     void ButtonStartDrag(QToolButton *button);
     void showHintOf(const QToolButton *button);
+    /// The hint panel as high as its text needs, the whole text shown.
+    void fitHintPanel();
 
     TNodesClasses &m_classes;
     bool m_largeIcons = true;
