@@ -1,6 +1,7 @@
 #include "designer/ChildRunner.h"
 
 #include "designer/ChildCommandLine.h"
+#include "designer/CompanionPrograms.h"
 #include "platform/Paths.h"
 
 #include <QProcess>
@@ -30,6 +31,9 @@ std::unique_ptr<ChildRunner> ChildRunner::install(std::unique_ptr<ChildRunner> r
 
 ChildExit ProcessChildRunner::run(const ChildCommandLine &line)
 {
+    // A program that could not be written is missing, and its start fails below.
+    if (m_companions)
+        m_companions->waitUntilWritten();
     QProcess process;
     process.setProgram(line.program);
     process.setArguments(line.arguments);

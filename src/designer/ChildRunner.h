@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CompanionPrograms;
 struct ChildCommandLine;
 
 class ChildRunner
@@ -25,8 +26,15 @@ public:
 
 /// Starts the program as a process with the designer's environment and the
 /// designer's folder as working folder, and blocks until it ends: no time-out.
+/// With the companion programs given, a start waits until they are written out,
+/// so that a command given in the first moments of a run finds them there.
 class ProcessChildRunner : public ChildRunner
 {
 public:
+    explicit ProcessChildRunner(CompanionPrograms *companions = nullptr) : m_companions(companions) {}
+
     ChildExit run(const ChildCommandLine &line) override;
+
+private:
+    CompanionPrograms *m_companions;
 };

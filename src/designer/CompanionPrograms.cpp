@@ -33,17 +33,24 @@ QString CompanionPrograms::pathOf(const QString &fileName) const
     return QDir(m_folder).filePath(fileName);
 }
 
-void CompanionPrograms::writeOut(std::function<void(const Result<void> &)> written)
+void CompanionPrograms::writeOut(std::function<void(const Result<void> &)> written, QObject *context)
 {
-    m_writing = std::async(std::launch::async, [this, written = std::move(written)] {
+    if (!context)
+        context = QCoreApplication::instance();
+    m_writing = std::async(std::launch::async, [this, written = std::move(written), context] {
                     Result<void> result = writeMissing();
-                    if (written && QCoreApplication::instance()) {
-                        QMetaObject::invokeMethod(
-                            QCoreApplication::instance(), [written, result] { written(result); },
-                            Qt::QueuedConnection);
-                    }
+                    if (written && context)
+                        QMetaObject::invokeMethod(context, [written, result] { written(result); },
+                                                  Qt::QueuedConnection);
                     return result;
                 }).share();
+}
+
+QString CompanionPrograms::failureText(const ResultError &failure)
+{
+    const QFileInfo file(failure.where);
+    return QStringLiteral("Не удается записать программу ") + file.fileName() + QStringLiteral(" в папку ")
+        + QDir::toNativeSeparators(file.absolutePath()) + QStringLiteral(".\n") + failure.message;
 }
 
 Result<void> CompanionPrograms::waitUntilWritten()
@@ -85,7 +92,7 @@ Result<void> CompanionPrograms::writeProgram(const Program &program) const
     if (QFileInfo::exists(path))
         return {};
     if (program.bytes.isEmpty())
-        return Result<void>::failure(QStringLiteral("the program is not built into the designer"), path);
+        return Result<void>::failure(QStringLiteral("Программа не встроена в Зодчик."), path);
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open())
         return Result<void>::failure(file.errorString(), path);

@@ -11,6 +11,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QObject;
+
 #include <functional>
 #include <future>
 #include <vector>
@@ -31,14 +33,19 @@ public:
     CompanionPrograms &operator=(const CompanionPrograms &) = delete;
 
     /// Starts writing the missing programs. `written` is called on the thread of the
-    /// application's event loop once they are there, with the first failure if any.
-    void writeOut(std::function<void(const Result<void> &)> written = {});
+    /// application's event loop once they are there, with the first failure if any;
+    /// not at all once `context` (the application when null) is gone.
+    void writeOut(std::function<void(const Result<void> &)> written = {}, QObject *context = nullptr);
     /// Waits until the programs are written: the first failure, if any.
     Result<void> waitUntilWritten();
     /// Deletes the programs; what cannot be deleted stays for the next run.
     void remove();
 
     QString pathOf(const QString &fileName) const;
+
+    /// What the user reads when a program could not be written: a sentence of ours,
+    /// then the system's reason as it gave it.
+    static QString failureText(const ResultError &failure);
 
 private:
     Result<void> writeMissing() const;

@@ -6,6 +6,8 @@
 
 #include "designer/BatchExitReaction.h"
 #include "designer/ChildPrograms.h"
+#include "designer/ChildRunner.h"
+#include "designer/CompanionPrograms.h"
 #include "designer/ControllerJournalLauncher.h"
 #include "designer/NodeEditorLauncher.h"
 #include "platform/Paths.h"
@@ -195,6 +197,22 @@ TEST_F(ChildCommandLines, RunAndWait_ThatCannotStart_LeavesTheExitCodeAndEditorS
     runner.ends.push_back(ChildExit::notStarted());
     EXPECT_FALSE(ControllerJournalLauncher::instance()->OpenControllerJournal(m_controller, {}, true, 115200));
     EXPECT_EQ(shownTexts(), (QStringList{"Не удается открыть редактор", "Не удается открыть журнал событий"}));
+}
+
+// A device command given while the companion programs were still being written
+// beside the designer found no QV.exe: "Не удается открыть редактор". The start
+// waits for the write.
+TEST_F(ChildCommandLines, CompanionStillBeingWritten_TheStartWaitsForIt)
+{
+    // A configurator that ends with code 7, padded so that writing it takes a while.
+    const QByteArray configurator = QByteArray("#!/bin/sh\nexit 7\n") + QByteArray(48 * 1024 * 1024, '#');
+    CompanionPrograms programs(programFolder(), {{QStringLiteral("QV.exe"), configurator}});
+    ProcessChildRunner runner(&programs);
+    programs.writeOut();
+
+    const ChildExit exit = runner.run(ChildCommandLine::editor(*m_detector, {}, 115200));
+    ASSERT_TRUE(exit.started()) << "QV.exe was not there yet";
+    EXPECT_EQ(exit.code, 7u);
 }
 
 } // namespace

@@ -105,3 +105,19 @@ TEST_F(CompanionProgramsTest, Failures_AreReportedWithTheFile)
     EXPECT_FALSE(unwritable.waitUntilWritten());
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// Told in Russian, the system's reason after our sentence.
+TEST_F(CompanionProgramsTest, FailureText_SaysWhichProgramAndWhereThenTheReason)
+{
+    // A file where the folder should be: no program can be written, root or not.
+    writeFile(path("folder"), "not a folder");
+    CompanionPrograms programs(path("folder"), {{QStringLiteral("QV.exe"), m_journalReader}});
+    programs.writeOut();
+    const Result<void> written = programs.waitUntilWritten();
+    ASSERT_FALSE(written);
+    const QString text = CompanionPrograms::failureText(written.error());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Не удается записать программу QV.exe в папку ") + path("folder") + ".\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(written.error().message)) << text.toStdString();
+    EXPECT_FALSE(written.error().message.isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "designer/windows/DesignerRun.h"
 
 #include "designer/DesignerModel.h"
+#include "designer/ChildRunner.h"
 #include "designer/DesignerTexts.h"
 #include "designer/InstanceLock.h"
 #include "designer/TerminationRequests.h"
@@ -49,17 +50,6 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     };
     windows.alarmMessages = &frmSetMessages;
     frmMain.setChildWindows(windows);
-    CompanionPrograms programs(Paths::executableFolder(), std::move(companions));
-    programs.writeOut([](const Result<void> &written) {
-        if (!written)
-            DialogService::instance().showError(QStringLiteral("Невозможно записать программу ") + written.errorText());
-    });
-    struct RemoveCompanions
-    {
-        CompanionPrograms &programs;
-        ~RemoveCompanions() { programs.remove(); }
-    } removeCompanions{programs};
-
     // A termination request closes the main window as its close box does, once no
     // box is open and no operation runs.
     QTimer pendingClose;
@@ -73,11 +63,37 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     QObject::connect(&terminationRequests, &TerminationRequests::requested, &pendingClose,
                      qOverload<>(&QTimer::start));
 
+    // The companion programs are written while the first window opens. Without
+    // them the designer cannot work on devices: the user is told, and the run ends
+    // as a start that fails ends.
+    bool companionsMissing = false;
+    CompanionPrograms programs(Paths::executableFolder(), std::move(companions));
+    programs.writeOut(
+        [&companionsMissing, &pendingClose](const Result<void> &written) {
+            if (written)
+                return;
+            companionsMissing = true;
+            DialogService::instance().showError(CompanionPrograms::failureText(written.error()));
+            pendingClose.start();
+        },
+        &frmMain);
+    struct RemoveCompanions
+    {
+        CompanionPrograms &programs;
+        ~RemoveCompanions() { programs.remove(); }
+    } removeCompanions{programs};
+    // A child started while they are still being written waits for them.
+    struct CompanionRunner
+    {
+        std::unique_ptr<ChildRunner> previous;
+        ~CompanionRunner() { ChildRunner::install(std::move(previous)); }
+    } companionRunner{ChildRunner::install(std::make_unique<ProcessChildRunner>(&programs))};
+
     frmMain.show();
     if (!frmMain.openFirstProject())
         return kExitStartFailed;
     QApplication::exec();
-    return kExitNormal;
+    return companionsMissing ? kExitStartFailed : kExitNormal;
 }
 
 } // namespace
