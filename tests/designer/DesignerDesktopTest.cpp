@@ -146,15 +146,47 @@ TEST_F(DesignerDesktopTest, StructureDialogs_OpenCentredOnTheScreenAndGiveTheWin
     }
 }
 
-// After an addition the inner progress window has come and gone too: the user is
-// back in the structure window.
-TEST_F(DesignerDesktopTest, ComponentsAdded_StructureWindowIsActiveAgain)
+// Carried out, a command shows the inner progress window too, which comes and
+// goes: the user is back in the structure window all the same.
+TEST_F(DesignerDesktopTest, CommandsCarriedOut_StructureWindowIsActiveAgain)
 {
+    const RealBoxes boxes;
     TfrmStructure *window = windowWithDetectors();
-    whenShown<TfrmAddNode>([](TfrmAddNode *dialog) { dialog->accept(); });
-    window->AddNodes(type(2, QStringLiteral("ИПД")), m_busUnit->Children(), nullptr);
-    ASSERT_EQ(m_busUnit->Children()->Count(), 3);
-    EXPECT_TRUE(DesktopChecks::waitForActive(*window));
+    TAddrNode *first = m_detectors.front();
+    struct Command
+    {
+        const char *name;
+        std::function<void()> give;
+        std::function<bool()> done;
+    };
+    const Command commands[] = {
+        {"a component added",
+         [&] {
+             whenShown<TfrmAddNode>([](TfrmAddNode *dialog) { dialog->accept(); });
+             window->AddNodes(type(2, QStringLiteral("ИПД")), m_busUnit->Children(), nullptr);
+         },
+         [&] { return m_busUnit->Children()->Count() == 3; }},
+        {"a zone given",
+         [&] {
+             whenShown<TfrmGroup>([](TfrmGroup *dialog) { dialog->accept(); });
+             QTest::keyClick(window->listView(), Qt::Key_G, Qt::ControlModifier);
+         },
+         [&] { return first->GetZonesText() != QStringLiteral("нет, нет"); }},
+        {"a node removed",
+         [&] {
+             whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+             QTest::keyClick(window->listView(), Qt::Key_Delete, Qt::ShiftModifier);
+         },
+         [&] { return m_busUnit->Children()->Count() == 2; }},
+    };
+    for (const Command &command : commands) {
+        SCOPED_TRACE(command.name);
+        select(window, {first});
+        activate(*window);
+        command.give();
+        EXPECT_TRUE(QTest::qWaitFor(command.done)) << "not carried out";
+        EXPECT_TRUE(DesktopChecks::waitForActive(*window));
+    }
 }
 
 // A question box of the structure window belongs to it as well.
