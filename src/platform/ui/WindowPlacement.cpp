@@ -136,6 +136,17 @@ void place(QWidget &window, const FrameTarget &target)
     PlaceWhenFramed::watch(window, target);
 }
 
+/// Puts the window's frame, as large as it is, where `move` puts it, kept on the screen.
+void placeOnScreen(QWidget &window, const std::function<void(QRect &)> &move)
+{
+    const QSize client = window.size();
+    place(window, [client, move](const QMargins &margins) {
+        QRect frame = QRect(QPoint(), client).marginsAdded(margins);
+        move(frame);
+        return keptOnScreen(frame);
+    });
+}
+
 /// Centres its window on the screen whenever the program shows it.
 class CentreWhenShown : public QObject
 {
@@ -175,22 +186,12 @@ void centreOnScreen(QWidget &window)
 
 void centreOn(QWidget &window, const QPoint &centre)
 {
-    const QSize client = window.size();
-    place(window, [client, centre](const QMargins &margins) {
-        QRect frame = QRect(QPoint(), client).marginsAdded(margins);
-        frame.moveCenter(centre);
-        return keptOnScreen(frame);
-    });
+    placeOnScreen(window, [centre](QRect &frame) { frame.moveCenter(centre); });
 }
 
 void moveFrameTo(QWidget &window, const QPoint &topLeft)
 {
-    const QSize client = window.size();
-    place(window, [client, topLeft](const QMargins &margins) {
-        QRect frame = QRect(QPoint(), client).marginsAdded(margins);
-        frame.moveTopLeft(topLeft);
-        return keptOnScreen(frame);
-    });
+    placeOnScreen(window, [topLeft](QRect &frame) { frame.moveTopLeft(topLeft); });
 }
 
 void centreOnScreenWhenShown(QWidget &window)
