@@ -34,14 +34,20 @@ bool isFramed(const QWidget &window)
     return window.isVisible() && !ownFrameMargins(window).isNull();
 }
 
-/// The frame of another window of ours of the same type, framed already: the best
-/// guess for a window not framed yet; none before the first one.
+/// The frame of another window of ours framed already, one of the same type if
+/// there is one: the best guess for a window not framed yet; none before the first.
 QMargins guessedFrameMargins(const QWidget &window)
 {
-    for (const QWidget *other : QApplication::topLevelWidgets())
-        if (other != &window && isFramed(*other) && other->windowType() == window.windowType())
+    QMargins guess;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == &window || !isFramed(*other))
+            continue;
+        if (other->windowType() == window.windowType())
             return ownFrameMargins(*other);
-    return {};
+        if (guess.isNull())
+            guess = ownFrameMargins(*other);
+    }
+    return guess;
 }
 
 /// The frame moved inside the area; one larger than the area keeps its top-left
