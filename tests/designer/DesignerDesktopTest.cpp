@@ -27,6 +27,7 @@ namespace {
 struct Seen
 {
     bool framed = false;
+    bool focused = false; ///< the keyboard went to it
     bool wholly = false;
     bool centred = false; ///< on the screen; looked at only where asked
     QRect frame;
@@ -46,6 +47,7 @@ Seen look(QWidget &window, Expect expect = Expect::CentredOnScreen)
 {
     Seen seen;
     seen.framed = DesktopChecks::waitForFramed(window);
+    seen.focused = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 5000);
     const QPoint centre = DesktopChecks::availableArea(window).center();
     seen.centred = expect == Expect::CentredOnScreen && QTest::qWaitFor(
         [&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }, 5000);
@@ -140,6 +142,7 @@ TEST_F(DesignerDesktopTest, StructureDialogs_OpenCentredOnTheScreenAndGiveTheWin
         ASSERT_TRUE(seen.has_value()) << "no dialog opened";
         EXPECT_TRUE(seen->framed && seen->wholly) << *seen;
         EXPECT_TRUE(seen->centred) << *seen;
+        EXPECT_TRUE(seen->focused) << "the keys do not go to the dialog";
         EXPECT_TRUE(DesktopChecks::waitForActive(*window))
             << "active: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
                                                              : "none");

@@ -1,11 +1,13 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -78,6 +80,8 @@ void place(QWidget &window, const FrameTarget &target);
 /// A window manager frames a window only once it is shown, and its title bar may
 /// differ from our guess: once the real frame is known, the window is placed once
 /// more. It does this a single time, before the user can have moved the window.
+/// The frame becomes known with one of the window's events or a little later, so it
+/// looks at every event and, for a while after the window is shown, at short intervals.
 class PlaceWhenFramed : public QObject
 {
 public:
@@ -94,30 +98,70 @@ public:
 
 private:
     static constexpr const char *kName = "placeWhenFramed";
+    static constexpr int kLookIntervalMs = 50;
+    /// A window manager frames a window in well under this.
+    static constexpr int kPatienceMs = 5000;
 
     PlaceWhenFramed(QWidget &window, FrameTarget target)
         : QObject(&window), m_window(&window), m_target(std::move(target))
     {
         setObjectName(QLatin1String(kName));
         window.installEventFilter(this);
+        m_look.setInterval(kLookIntervalMs);
+        connect(&m_look, &QTimer::timeout, this, &PlaceWhenFramed::look);
+        if (window.isVisible())
+            startLooking();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && isFramed(*m_window)
-            && (event->type() == QEvent::Move || event->type() == QEvent::Resize
-                || event->type() == QEvent::Show || event->type() == QEvent::WindowActivate
-                || event->type() == QEvent::Expose)) {
-            m_window->removeEventFilter(this);
-            setObjectName(QString());
-            deleteLater();
-            place(*m_window, m_target);
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            startLooking();
+            look();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::Expose:
+            look();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
+    void startLooking()
+    {
+        m_deadline.setRemainingTime(kPatienceMs);
+        m_look.start();
+    }
+
+    void look()
+    {
+        if (!m_window || m_placed)
+            return;
+        if (!isFramed(*m_window)) {
+            if (m_deadline.hasExpired())
+                m_look.stop();
+            return;
+        }
+        m_placed = true;
+        m_look.stop();
+        m_window->removeEventFilter(this);
+        setObjectName(QString());
+        deleteLater();
+        place(*m_window, m_target);
+    }
+
     QPointer<QWidget> m_window;
     FrameTarget m_target;
+    QTimer m_look;
+    QDeadlineTimer m_deadline;
+    bool m_placed = false;
 };
 
 /// Puts the window where the target says. A window framed before is placed exactly;
