@@ -227,20 +227,26 @@ TEST_F(DesignerDesktopTest, ProgressLog_OpensCentredAndClosingGivesTheWindowBack
     EXPECT_TRUE(DesktopChecks::waitForActive(*window));
 }
 
-// The main window's own dialogs open centred on the screen, not at its top edge.
-TEST_F(DesignerDesktopTest, PasswordDialog_OpensCentredAndGivesTheMainWindowBack)
+// The main window's own dialogs open centred on the screen, not at its top edge,
+// and give back the window whose keys opened them: the main window's, or a
+// structure window's, from which the main menu's keys act too.
+TEST_F(DesignerDesktopTest, PasswordDialog_OpensCentredAndGivesTheWindowBack)
 {
-    activate(*m_main);
-    std::optional<Seen> seen;
-    whenShown<TfrmNewPassword>([&seen](TfrmNewPassword *dialog) {
-        seen = look(*dialog);
-        dialog->reject();
-    });
-    QTest::keyClick(m_main.get(), Qt::Key_F4);
-    ASSERT_TRUE(seen.has_value()) << "no dialog opened";
-    EXPECT_TRUE(seen->framed && seen->wholly) << *seen;
-    EXPECT_TRUE(seen->centred) << *seen;
-    EXPECT_TRUE(DesktopChecks::waitForActive(*m_main));
+    TfrmStructure *structure = windowWithDetectors();
+    for (QWidget *from : {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(structure)}) {
+        SCOPED_TRACE(from->windowTitle().toStdString());
+        activate(*from);
+        std::optional<Seen> seen;
+        whenShown<TfrmNewPassword>([&seen](TfrmNewPassword *dialog) {
+            seen = look(*dialog);
+            dialog->reject();
+        });
+        QTest::keyClick(from, Qt::Key_F4);
+        ASSERT_TRUE(seen.has_value()) << "no dialog opened";
+        EXPECT_TRUE(seen->framed && seen->wholly) << *seen;
+        EXPECT_TRUE(seen->centred) << *seen;
+        EXPECT_TRUE(DesktopChecks::waitForActive(*from));
+    }
 }
 
 // The project's save dialog opened at the top of the screen, over the strip.

@@ -17,6 +17,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -341,18 +342,24 @@ void TfrmMain::mnuMain_AlarmMessagesClick()
     if (!m_childWindows.alarmMessages)
         return;
     QDialog &dialog = *m_childWindows.alarmMessages;
-    DialogOwner::run(dialog, *this, [&] { return dialog.exec(); });
+    DialogOwner::run(dialog, commandWindow(), [&] { return dialog.exec(); });
+}
+
+QWidget &TfrmMain::commandWindow()
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? *active : *this;
 }
 
 void TfrmMain::mnuMain_PasswordProtectionClick()
 {
-    if (DialogOwner::run(*m_frmNewPassword, *this, [this] { return m_frmNewPassword->Execute(); }))
+    if (DialogOwner::run(*m_frmNewPassword, commandWindow(), [this] { return m_frmNewPassword->Execute(); }))
         m_model.Project().SetPassword(m_frmNewPassword->takePassword());
 }
 
 void TfrmMain::mnuMain_AboutClick()
 {
-    DialogOwner::run(*m_frmAbout, *this, [this] { return m_frmAbout->exec(); });
+    DialogOwner::run(*m_frmAbout, commandWindow(), [this] { return m_frmAbout->exec(); });
 }
 
 // --- Form -------------------------------------------------------------------------

@@ -128,6 +128,9 @@ private:
     void mnuMain_PasswordProtectionClick();
     void mnuMain_AboutClick();
     void WindowItemClick(QObject *window);
+    /// The window a main-menu command was given in (its keys act from every listed
+    /// window): the dialogs it opens belong to that window.
+    QWidget &commandWindow();
 
     void createMenu();
     void createToolBar();
