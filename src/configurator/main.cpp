@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/ui/ExceptionBoxApplication.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/ui/WidgetDialogService.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     ExceptionBoxApplication app(argc, argv);
-    QCoreApplication::setApplicationName(ConfiguratorTexts::kTitle);
+    ProgramStart::begin(ConfiguratorTexts::kTitle);
     if (batch)
         DialogService::install(std::make_unique<ConsoleDialogService>());
     else

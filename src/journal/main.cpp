@@ -8,6 +8,7 @@
 #include "platform/DocumentOpener.h"
 #include "platform/SystemError.h"
 #include "platform/ui/ExceptionBoxApplication.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/ui/WidgetDialogService.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ int main(int argc, char **argv)
 {
     auto processCtrl = std::make_unique<chronika::TProcessCtrl>();
     ExceptionBoxApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(chronika::ReaderCommandLine::programCaption());
+    ProgramStart::begin(chronika::ReaderCommandLine::programCaption());
     DialogService::install(std::make_unique<WidgetDialogService>());
     try {
         DesktopDocumentOpener opener;

@@ -29,6 +29,7 @@
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -468,7 +469,7 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
     if (line.caption) {
         setWindowTitle(*line.caption);
         // The application's title: the caption of its boxes.
-        QCoreApplication::setApplicationName(*line.caption);
+        ProgramStart::setTitle(*line.caption);
         CaptionFixed = true;
     }
     if (line.rootName)

@@ -89,7 +89,6 @@ int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer 
         DialogService::instance().showError(DesignerTexts::kLockTaken);
         return kExitLocked;
     }
-    QApplication::setApplicationName(QStringLiteral("Planora"));
     try {
         return runLocked(std::move(companions), soundPlayer);
     } catch (const std::exception &error) {

@@ -19,6 +19,7 @@
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -351,7 +352,7 @@ void TfrmMain::applyCommandLine(const QStringList &arguments)
     m_processCtrl.UseReturnCode = m_processCtrl.UseReturnCode || line.useReturnCode;
     if (line.caption) {
         setWindowTitle(*line.caption);
-        QGuiApplication::setApplicationDisplayName(*line.caption);
+        ProgramStart::setTitle(*line.caption);
         m_captionFixed = true;
     }
     m_deviceName = line.deviceName;
