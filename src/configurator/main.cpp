@@ -8,8 +8,8 @@
 #include "configurator/windows/TfrmMain.h"
 #include "platform/ConsoleDialogService.h"
 #include "platform/DialogService.h"
+#include "platform/ExceptionBox.h"
 #include "platform/Paths.h"
-#include "platform/SystemError.h"
 #include "platform/ui/ExceptionBoxApplication.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/WidgetDialogService.h"
@@ -39,12 +39,10 @@ int main(int argc, char **argv)
     else
         DialogService::install(std::make_unique<WidgetDialogService>());
 
-    try {
+    ExceptionBox::guard([&] {
         tunexa::TfrmMain frmMain(process);
         if (frmMain.FormCreate(commandLine))
             QApplication::exec();
-    } catch (const std::exception &error) {
-        DialogService::instance().showError(SystemError::textOf(error));
-    }
+    });
     return process.ExitCode();
 }

@@ -6,7 +6,7 @@
 #include "journal/TProcessCtrl.h"
 #include "journal/windows/TfrmMain.h"
 #include "platform/DocumentOpener.h"
-#include "platform/SystemError.h"
+#include "platform/ExceptionBox.h"
 #include "platform/ui/ExceptionBoxApplication.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/WidgetDialogService.h"
@@ -19,16 +19,12 @@ int main(int argc, char **argv)
     ExceptionBoxApplication app(argc, argv);
     ProgramStart::begin(chronika::ReaderCommandLine::programCaption());
     DialogService::install(std::make_unique<WidgetDialogService>());
-    try {
+    ExceptionBox::guard([&] {
         DesktopDocumentOpener opener;
         chronika::TfrmMain frmMain(*processCtrl, opener, QCoreApplication::arguments().mid(1));
         frmMain.show();
         QApplication::exec();
-    } catch (const std::exception &error) {
-        DialogService::instance().showError(SystemError::textOf(error));
-    } catch (...) {
-        DialogService::instance().showError(QString());
-    }
+    });
     processCtrl.reset();
     return 0;
 }

@@ -13,8 +13,8 @@
 #include "designer/windows/TfrmSetMessages.h"
 #include "designer/windows/TfrmStructure.h"
 #include "platform/DialogService.h"
+#include "platform/ExceptionBox.h"
 #include "platform/Paths.h"
-#include "platform/SystemError.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,14 +89,9 @@ int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer 
         DialogService::instance().showError(DesignerTexts::kLockTaken);
         return kExitLocked;
     }
-    try {
-        return runLocked(std::move(companions), soundPlayer);
-    } catch (const std::exception &error) {
-        DialogService::instance().showError(SystemError::textOf(error));
-    } catch (...) {
-        DialogService::instance().showError(QString());
-    }
-    return kExitStartFailed;
+    int exitCode = kExitStartFailed;
+    ExceptionBox::guard([&] { exitCode = runLocked(std::move(companions), soundPlayer); });
+    return exitCode;
 }
 
 } // namespace planora
