@@ -6,6 +6,8 @@
 
 namespace {
 
+const QString kCannotConnect = QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена");
+
 QString existingFile(const QString &path)
 {
     if (Paths::fileExists(path))
@@ -21,12 +23,14 @@ std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, RunControl 
     QString found = existingFile(path);
     if (found.isEmpty() && !path.isEmpty())
         found = existingFile(Paths::executableFolder() + path);
-    if (found.isEmpty() || !Paths::fileExists(found))
+    // A user who started the program by hand must learn why it ends at once.
+    if (found.isEmpty() || !Paths::fileExists(found)) {
+        reportRunFailure(run, kCannotConnect, rcDatabaseError);
         return nullptr;
+    }
     auto dataBase = std::make_unique<TDataBase>(found, run);
     if (!dataBase->Connect()) {
-        reportRunFailure(run, QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"),
-                      rcDatabaseError);
+        reportRunFailure(run, kCannotConnect, rcDatabaseError);
         return nullptr;
     }
     return dataBase;

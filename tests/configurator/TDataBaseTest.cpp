@@ -186,11 +186,24 @@ TEST(OpenArgumentDataBase, OpenRules)
         EXPECT_TRUE(openArgumentDataBase(u"beside.MDB"_qs, &run));
     }
     {
-        SCOPED_TRACE("missing everywhere: no message");
+        // A configurator started by hand ended at once, without a word, when the
+        // database was missing.
+        SCOPED_TRACE("missing everywhere: the user is told before the program ends");
         RecordingDialogs dialogs;
         RecordingRunControl run;
         EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, &run));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
+    }
+    {
+        SCOPED_TRACE("missing in a batch run: the code alone");
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
+        run.quiet = true;
+        EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, &run));
         EXPECT_TRUE(dialogs->shown.empty());
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
     }
     {
         SCOPED_TRACE("not a database");

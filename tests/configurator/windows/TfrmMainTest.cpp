@@ -382,7 +382,8 @@ TEST_F(MainWindowFixture, MissingArgumentDataBase_EndsTheStartWithCode6)
     EXPECT_FALSE(start({"-open", programFile("sample.dcf")}));
     EXPECT_EQ(process.ReturnCode, rcDatabaseError);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(dialogs->shown.empty()) << "a missing file shows no box";
+    ASSERT_EQ(dialogs->shown.size(), 1u) << "the user learns why the program ends";
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"));
     EXPECT_EQ(window->Operations(), nullptr);
 }
 
