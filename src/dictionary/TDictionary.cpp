@@ -52,10 +52,10 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
 {
     const QString path = Paths::fileHereOrBesideProgram(fileName);
     if (path.isEmpty())
-        return Result<void>::failure(QStringLiteral("file not found"), fileName);
+        return Result<void>::failure(QStringLiteral("файл не найден"), fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<void>::failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), path);
+        return Result<void>::failure(QStringLiteral("не удается прочитать файл (%1)").arg(file.errorString()), path);
     QByteArray bytes = file.readAll();
     IniDocument content = IniDocument::fromBytes(bytes);
 

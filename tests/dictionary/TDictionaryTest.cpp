@@ -65,7 +65,7 @@ TEST_F(TDictionaryFile, MissingFile_FailsAndLeavesTheDictionary)
     ASSERT_TRUE(dictionary.LoadFromFile(dictionaryFixture("minimal.eds")));
     const Result<void> result = dictionary.LoadFromFile(path("absent.eds"));
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().message, u"file not found");
+    EXPECT_EQ(result.error().message, u"файл не найден");
     EXPECT_EQ(dictionary.IndexCount(), 3);
     EXPECT_EQ(dictionary.Description, u"Датчик дымовой");
 }
@@ -90,7 +90,7 @@ TEST_F(TDictionaryFile, FileBrokenHalfWay_LeavesNothingHalfLoadedToSave)
 
     const Result<void> result = dictionary.LoadFromFile(broken);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().message, u"'UNSIGNED8' is not a valid integer value");
+    EXPECT_EQ(result.error().message, u"'UNSIGNED8' не является целым числом");
     EXPECT_EQ(result.error().where, broken + QStringLiteral(" [2002] DataType"));
 
     TDictionary reference;

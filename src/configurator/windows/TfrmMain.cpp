@@ -679,6 +679,7 @@ void TfrmMain::treeRebuilt()
     m_lastFocused = QPersistentModelIndex();
     vtvDictionary->expandAll();
     vtvDictionary->setCurrentIndex(m_document.Tree().root());
+    updateOperationActions();
 }
 
 void TfrmMain::focusChanged(QWidget *old, QWidget *now)
@@ -880,7 +881,8 @@ void TfrmMain::EnableWriteCurrent(bool enabled)
 
 void TfrmMain::updateOperationActions()
 {
-    const bool available = m_operations != nullptr;
+    // Without a file open there is nothing to read into or write from.
+    const bool available = m_operations != nullptr && !m_document.FileName.isEmpty();
     mnuMain_ReadCurrent->setEnabled(available && m_readCurrentAllowed);
     mnuMain_WriteCurrent->setEnabled(available && m_writeCurrentAllowed);
     for (QAction *item : {mnuMain_ReadVisible, mnuMain_WriteVisible, mnuMain_CompareVisible})

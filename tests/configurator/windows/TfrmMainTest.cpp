@@ -587,6 +587,41 @@ TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
     EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
 }
 
+// A start-up whose file did not load showed an English reason, an empty tree, and
+// "Прочитать все" then reported success for nothing.
+TEST_F(MainWindowFixture, StartUpLoadThatFails_SaysWhyInRussianAndOffersNoDeviceOperation)
+{
+    const struct
+    {
+        const char *name;
+        QString file;
+        QString reason;
+    } rows[] = {
+        {"missing", programFile("gone.dcf"), QStringLiteral("файл не найден")},
+        {"not a number", programFile("broken.dcf"), QStringLiteral("'x' не является целым числом")},
+    };
+    writeDeviceFile(programFile("broken.dcf"), QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        window = std::make_unique<tunexa::TfrmMain>(process);
+        dialogs->shown.clear();
+        dialogs->openFiles.push_back(row.file);
+        ASSERT_TRUE(start({}));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_TRUE(dialogs->shown[0].text.endsWith(row.reason)) << dialogs->shown[0].text.toStdString();
+        for (QAction *operation : {window->mnuMain_ReadVisible, window->mnuMain_WriteVisible,
+                                   window->mnuMain_CompareVisible, window->mnuMain_ReadCurrent,
+                                   window->mnuMain_WriteCurrent})
+            EXPECT_FALSE(operation->isEnabled()) << operation->text().toStdString();
+    }
+
+    writeDeviceFile(programFile("sample.dcf"));
+    dialogs->openFiles.push_back(programFile("sample.dcf"));
+    window->mnuMain_Open->trigger();
+    EXPECT_TRUE(window->mnuMain_ReadVisible->isEnabled());
+    EXPECT_TRUE(window->mnuMain_CompareVisible->isEnabled());
+}
+
 TEST_F(MainWindowFixture, MessageDoubleClick_FocusesTheMessagesNode)
 {
     startWithSample();
