@@ -150,6 +150,8 @@ void TfrmMain::createMenus()
     mnuMain_ClearMsgs->setToolTip(QStringLiteral("Очистить журнал сообщений"));
 
     m_portMenus = new PortMenus(m_port, this);
+    // The reader lists the ports once, at start-up.
+    m_portMenus->setRefilledOnDropDown(false);
     mnuMain_Connection = menuBar()->addMenu(QStringLiteral("Свя&зь"));
     mnuMain_Connection->addMenu(m_portMenus->portMenu());
     mnuMain_Connection->addMenu(m_portMenus->baudMenu());

@@ -216,6 +216,22 @@ TEST_F(TfrmMainTest, NoArguments_LayoutOneDataBesideTheProgramFirstPortNoRead)
     EXPECT_EQ(window->mgdMainLog->Cells(3, 0)->Text(), QStringLiteral("Событие"));
 }
 
+// The port list was built again each time its drop-down opened, and on a machine
+// without ports "COM-порты отсутствуют" was logged every time: it is built once.
+TEST_F(TfrmMainTest, PortMenus_AreBuiltOnceAtStartUp)
+{
+    create({});
+    const QStringList captions = window->Ports()->portCaptions();
+    const qsizetype messages = loggedTexts().size();
+    window->Ports()->listPorts = [] { return QStringList(); };
+
+    for (int i = 0; i < 2; ++i)
+        emit window->Ports()->portPopup()->aboutToShow();
+
+    EXPECT_EQ(loggedTexts().size(), messages);
+    EXPECT_EQ(window->Ports()->portCaptions(), captions);
+}
+
 TEST_F(TfrmMainTest, DesignersControllerCommandLine)
 {
     qputenv("SERIAL_EXTRA_PORTS", "COM3");
