@@ -30,6 +30,7 @@
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
 #include "platform/ui/ProgramStart.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -453,6 +454,7 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
         tmrStartUp.start();
         return true;
     }
+    WindowPlacement::centreOnScreen(*this);
     show();
     raise();
     activateWindow();
