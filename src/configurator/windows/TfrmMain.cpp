@@ -17,6 +17,7 @@
 #include "configurator/windows/TframeParameterName.h"
 #include "configurator/windows/TfrmProgress.h"
 #include "configurator/windows/TfrmTerminal.h"
+#include "controls/GridColumnFit.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
 #include "dictionary/TDataTransfer.h"
@@ -24,6 +25,7 @@
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
 #include "platform/DialogService.h"
+#include "platform/MessageKind.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/serial/SerialCapture.h"
@@ -333,6 +335,8 @@ void TfrmMain::createPanes()
     const int widths[] = {36, 85, 311, 375};
     for (int col = 0; col < 4; ++col)
         mgdMsgs->SetColWidths(col, widths[col]);
+    GridColumnFit::widenFor(*mgdMsgs, 0, {QStringLiteral("00:00")});
+    GridColumnFit::widenFor(*mgdMsgs, 1, messageKindTexts());
     mgdMsgs->SetAlignmentH(mahCenter);
     mgdMsgs->SetToolTips(true);
     mgdMsgs->OnSelectCell = [this](TMultiGrid *, int col, int row, bool &canSelect) {

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -620,6 +621,17 @@ TEST_F(MainWindowFixture, StartUpLoadThatFails_SaysWhyInRussianAndOffersNoDevice
     window->mnuMain_Open->trigger();
     EXPECT_TRUE(window->mnuMain_ReadVisible->isEnabled());
     EXPECT_TRUE(window->mnuMain_CompareVisible->isEnabled());
+}
+
+// The form's widths cut "Подтверждение" to "одтверждени" in the desktop's font.
+TEST_F(MainWindowFixture, MessageLog_TimeAndKindColumnsHoldTheirWidestTexts)
+{
+    startWithSample();
+    const QFontMetrics metrics(window->mgdMsgs->font());
+    const int margins = 2 * window->mgdMsgs->IndentH();
+    EXPECT_GE(window->mgdMsgs->ColWidths(0), metrics.horizontalAdvance(QStringLiteral("00:00")) + margins);
+    EXPECT_GE(window->mgdMsgs->ColWidths(1), metrics.horizontalAdvance(QStringLiteral("Подтверждение")) + margins);
+    EXPECT_GE(window->mgdMsgs->ColWidths(1), 85) << "never narrower than the form's";
 }
 
 TEST_F(MainWindowFixture, MessageDoubleClick_FocusesTheMessagesNode)
