@@ -106,4 +106,24 @@ void centreOn(QWidget &window, const QPoint &centre)
         RecentreWhenFramed::watch(window, centre);
 }
 
+void placeInsideScreen(QWidget &popup, const QPoint &wanted)
+{
+    const QScreen *screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect place(wanted, popup.frameGeometry().size());
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        if (place.right() > area.right())
+            place.moveRight(area.right());
+        if (place.bottom() > area.bottom())
+            place.moveBottom(area.bottom());
+        if (place.left() < area.left())
+            place.moveLeft(area.left());
+        if (place.top() < area.top())
+            place.moveTop(area.top());
+    }
+    popup.move(place.topLeft());
+}
+
 } // namespace WindowPlacement
