@@ -305,6 +305,29 @@ TEST_F(MainWindowFixture, FormulaWithADefault_ShowsOnlyItsTokenLimitAcrossTheRow
     EXPECT_EQ(properties.gbxLimits->width(), properties.pnlLimitsDef->width() - 16) << "one box spans the row";
 }
 
+// A formula's default was cut at both ends under "Восстановить": it wraps, and the
+// row grows to hold it.
+TEST_F(MainWindowFixture, LongFormulaDefault_IsShownWholeBesideRestore)
+{
+    startWithSample();
+    window->resize(1126, 733);
+    window->show();
+    const QString formula = QStringLiteral("ИПК[1,1].Пожар или ИПД[1,2].Пожар или ИПТ[1,3].Пожар или ИПР[1,4].Пожар или "
+                                           "БВВ[1,130].Пожар или БСП[1,140].Пожар");
+    window->Document().Dictionary()->FindIndex(0x2005)->DefaultValue = formula;
+    focus(nodeOf(0x2005));
+    QApplication::processEvents();
+
+    const TframeDefaultData &properties = *window->frameDefaultData;
+    const QLabel &label = *properties.lblDefaultValue;
+    ASSERT_TRUE(label.isVisible());
+    const int flags = Qt::AlignCenter | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect drawn = QFontMetrics(label.font()).boundingRect(label.contentsRect(), flags, formula);
+    EXPECT_TRUE(label.contentsRect().contains(drawn))
+        << "text " << drawn.width() << "x" << drawn.height() << " in " << label.width() << "x" << label.height();
+    EXPECT_LE(label.geometry().right(), properties.btnDefaultValue->geometry().left());
+}
+
 TEST_F(MainWindowFixture, LimitsAndDefault_ShareTheRowExactly)
 {
     startWithSample();
