@@ -727,6 +727,34 @@ TEST_F(MainWindowFixture, CloseWithAFailedSave_KeepsTheWindow)
 
 // ---- the shipped templates ------------------------------------------------------
 
+// At the window's own size a formula's emulator rows lay below the fold of the frames.
+TEST_F(MainWindowFixture, FormulaAtTheDefaultWindowSize_ShowsItsEmulatorRowsWithoutScrolling)
+{
+    const QString templates = unpackTemplates();
+    ASSERT_TRUE(start({templates + "ASK.eds", "-argsbase", templates + "ArgDefASK.mdb"}));
+    window->show();
+    focus(nodeOf(0x5001));
+    // Every deferred layout runs, as the event loop runs them before the user looks.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+
+    TMultiGrid *emulator = window->frameFormulaEditor->mgdFormulaEmu;
+    ASSERT_TRUE(emulator->isVisible());
+    ASSERT_GE(emulator->RowCount(), 3);
+    QWidget *viewport = window->scrMain->viewport();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = emulator->visualRect(emulator->model()->index(row, 1));
+        const QRect shown(emulator->viewport()->mapTo(viewport, cell.topLeft()), cell.size());
+        EXPECT_TRUE(viewport->rect().contains(shown))
+            << "row at " << shown.y() << ".." << shown.bottom() << ", viewport height " << viewport->height()
+            << ", emulator viewport height " << emulator->viewport()->height();
+        EXPECT_TRUE(emulator->viewport()->rect().contains(cell)) << "the grid shows the row without scrolling";
+    }
+}
+
 TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
 {
     // Each template with the argument database the catalogue names for it.
