@@ -25,9 +25,9 @@ namespace DesktopChecks {
 QString shownTitle(const QWidget &window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.windowHandle())
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection || !window.windowHandle())
         return QString();
-    xcb_connection_t *connection = x11->connection();
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, xcb_window_t(window.winId()), atom(connection, "_NET_WM_NAME"),
                          atom(connection, "UTF8_STRING"), 0, 4096);
