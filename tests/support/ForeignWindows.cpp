@@ -1,5 +1,7 @@
 #include "support/ForeignWindows.h"
 
+#include "platform/ui/XcbAtom.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -27,11 +29,7 @@ ForeignWindows::~ForeignWindows()
 
 uint32_t ForeignWindows::atom(const char *name)
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const uint32_t result = reply ? reply->atom : uint32_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
+    return xcbAtom(m_connection, name);
 }
 
 QByteArray ForeignWindows::property(uint32_t window, const char *name, uint32_t type)

@@ -5,9 +5,8 @@
 #include "DesignerFolder.h"
 #include "ProgressLogTexts.h"
 #include "StructureWindowFixture.h"
+#include "WrittenCompanions.h"
 
-#include "designer/CompanionPrograms.h"
-#include "designer/EmbeddedPrograms.h"
 #include "designer/windows/TfrmProgress.h"
 #include "platform/DateTimeText.h"
 #include "platform/ui/PortMenus.h"
@@ -42,13 +41,7 @@ protected:
         // The designer's log times: a configurator window of another test in this
         // program set the process's time format to its own.
         DateTimeText::setLongTimeFormat(QStringLiteral("h:nn:ss"));
-        m_companions = std::make_unique<CompanionPrograms>(
-            programFolder(), std::vector<CompanionPrograms::Program>{
-                                 {QStringLiteral("QV.exe"), EmbeddedPrograms::tunexa()},
-                                 {QStringLiteral("QX.exe"), EmbeddedPrograms::chronika()}});
-        m_companions->writeOut();
-        const Result<void> written = m_companions->waitUntilWritten();
-        ASSERT_TRUE(written) << written.errorText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(writeOutCompanions(programFolder(), m_companions));
         controller = addController(1);
         bus = addBusUnit(controller, 2);
         detector = addDetector(bus, 3, QStringLiteral("ИПК"));
