@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -19,10 +21,8 @@ struct InstalledTranslation
     explicit InstalledTranslation(const QString &folder = QString()) : translator(QtTranslation::install(folder)) {}
     ~InstalledTranslation()
     {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        // Deleting a translator removes it from the application.
+        delete translator;
     }
     QTranslator *translator;
 };
@@ -49,6 +49,9 @@ TEST(QtTranslation, QuestionBoxAndFileDialog_SpeakRussian)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     EXPECT_EQ(dialog.labelText(QFileDialog::FileName).remove(QLatin1Char('&')), QStringLiteral("Имя файла:"));
     EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Отмена"));
+    // The type column: Qt's icon provider names the types, a context the translation lacks.
+    QTemporaryDir folder;
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(folder.path())), QStringLiteral("Папка"));
 }
 
 TEST(QtTranslation, MissingTranslation_StartsWithQtsOwnTexts)
