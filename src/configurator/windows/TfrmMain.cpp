@@ -999,20 +999,36 @@ void TfrmMain::tmrStartUpTimer()
 
 void TfrmMain::batchRun()
 {
+    // An argument database that went over its bounds while the file was checked has
+    // failed like one that cannot be connected: formulas can be neither read nor
+    // written without it.
+    const auto dataBaseFailed = [this] {
+        FormulaEngine *engine = frameFormulaEditor->engine();
+        return engine && engine->dataBase().overBound();
+    };
+    if (dataBaseFailed()) {
+        m_process.ReturnCode = rcDatabaseError;
+        return;
+    }
     // Whatever happens, the run ends with a code and the program closes: an error
     // box nobody sees would keep the designer waiting for ever.
+    bool done = false;
     try {
         if (m_process.Mode == kBatchReadMode) {
             // A file that cannot be written back throws: the read did not arrive.
-            if (m_operations->ReadAll())
+            done = m_operations->ReadAll();
+            if (done)
                 m_document.Dictionary()->SaveToFile(m_document.FileName);
         } else if (m_process.Mode == kBatchWriteMode) {
-            m_operations->WriteAll();
+            done = m_operations->WriteAll();
         }
     } catch (const std::exception &error) {
         m_document.Messages().Add(MessageKind::Error, kNoNode, SystemError::textOf(error), m_document.FileName);
         m_process.ReturnCode = rcTransferError;
+        return;
     }
+    if (!done && dataBaseFailed())
+        m_process.ReturnCode = rcDatabaseError;
 }
 
 // ---- closing --------------------------------------------------------------------
