@@ -316,3 +316,29 @@ TEST_F(TunexaProcess, ArgumentDatabaseWithAnEndlessView_EndsWithDatabaseErrorAnd
         EXPECT_TRUE(device.receivedFrames().isEmpty()) << "no request goes out over a failed database";
     }
 }
+
+TEST_F(TunexaProcess, FileThatIsNoDeviceFile_EndsWithDataErrorsAndStaysAsItWas)
+{
+    // Random bytes read as an empty device: the read ended with success and replaced
+    // them with empty sections, and the write ended with success too.
+    QByteArray noise(65536, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 3) * 104729) & 0xFF);
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        DevsimProcess device;
+        ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
+        QFile out(file("bin.dcf"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(noise);
+        out.close();
+
+        const ProcessRun result = run(batchLine(mode, "bin.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_TRUE(fileBytes("bin.dcf") == noise) << "never written";
+        EXPECT_TRUE(device.receivedFrames().isEmpty());
+    }
+}

@@ -576,14 +576,29 @@ TEST_F(MainWindowFixture, OpenWhileModified_NoOpensAnotherFileAndOldMessagesLose
 TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
 {
     startWithSample();
-    writeDeviceFile(programFile("broken.dcf"), QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"));
-    dialogs->openFiles.push_back(programFile("broken.dcf"));
-    window->mnuMain_Open->trigger();
-    ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
-    EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
-    EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
-    focus(nodeOf(0x2000));
-    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    const struct
+    {
+        const char *name;
+        QString content;
+        const char *error;
+    } files[] = {
+        {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), "[2001] DataType"},
+        // A file that lists no object is some other file, not an empty device.
+        {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", "not a device file"},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        writeDeviceFile(programFile(file.name), file.content);
+        dialogs->shown.clear();
+        dialogs->openFiles.push_back(programFile(file.name));
+        window->mnuMain_Open->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
+        EXPECT_TRUE(dialogs->shown[0].text.contains(QLatin1String(file.error))) << dialogs->shown[0].text.toStdString();
+        EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
+        EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
+        focus(nodeOf(0x2000));
+        EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    }
 }
 
 TEST_F(MainWindowFixture, MessageDoubleClick_FocusesTheMessagesNode)
