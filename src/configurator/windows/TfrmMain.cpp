@@ -134,6 +134,13 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // Destroying the widgets would move the focus out of the frames once this window
+    // and its document are gone: the value editor's exit would write into a freed
+    // element, and the application, which outlives us, would still tell us. So we stop
+    // listening, and the focus leaves while everything it touches still lives.
+    disconnect(qApp, &QApplication::focusChanged, this, &TfrmMain::focusChanged);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
     m_process.OnDialogModeChanged = nullptr;
     m_process.OnDebugModeChanged = nullptr;
     m_document.Messages().SetView(nullptr);

@@ -482,6 +482,29 @@ TEST_F(MainWindowFixture, LeavingTheFrames_ChecksTheEditBeforeTheTreeMoves)
     EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
 }
 
+TEST_F(MainWindowFixture, WindowDestroyedWithAnEditInItsFrames_TouchesNothingFreed)
+{
+    // The focus change that the window's own destruction makes came after its
+    // members were gone: the value editor wrote into a freed element (the heap broke)
+    // and the window checked the edit on a freed document.
+    startWithSample();
+    focus(nodeOf(0x2000));
+    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
+    QApplication::setActiveWindow(window.get());
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, "99");
+    ASSERT_TRUE(window->Document().EditPending);
+    int focusChanges = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(qApp, &QApplication::focusChanged, [&focusChanges] { ++focusChanges; });
+
+    window.reset();
+
+    QObject::disconnect(counting);
+    EXPECT_GT(focusChanges, 0) << "the destruction moved the focus";
+}
+
 TEST_F(MainWindowFixture, CheckAll_ConfirmsACleanFile)
 {
     startWithSample();
