@@ -1,5 +1,7 @@
 #include "platform/LimitedProcess.h"
 
+#include "platform/ProcessGroup.h"
+
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -34,6 +36,7 @@ void setLimit(int resource, rlim_t value)
     setLimit(RLIMIT_CPU, rlim_t(limits.seconds));
     setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
     setLimit(RLIMIT_CORE, 0);
+    ProcessGroup::lead(0);
     ::dup2(nullFd, STDIN_FILENO);
     ::dup2(nullFd, STDOUT_FILENO);
     ::dup2(errorFd, STDERR_FILENO);
@@ -87,6 +90,7 @@ Result<void> runLimited(const QString &program, const QStringList &arguments, co
     ::close(nullFd);
     if (child < 0)
         return Result<void>::failure(QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
+    ProcessGroup::lead(child);
 
     int status = 0;
     bool overTime = false;
@@ -98,9 +102,9 @@ Result<void> runLimited(const QString &program, const QStringList &arguments, co
             return Result<void>::failure(QStringLiteral("lost the child process of %1").arg(program));
         if (secondsSince(start) >= limits.seconds) {
             overTime = true;
-            ::kill(child, SIGKILL);
-            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
+            // Whatever it started goes with it.
+            ::kill(-child, SIGKILL);
+            status = ProcessGroup::reap(child);
             break;
         }
         const timespec pause{0, kPollNanoseconds};

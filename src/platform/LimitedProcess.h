@@ -16,7 +16,8 @@ struct ProcessLimits
 };
 
 /// Runs program with the arguments (no shell), standard input and output on
-/// /dev/null, no descriptor of ours inherited. Succeeds when it exits with 0 within
-/// the limits. A child over its time is killed; the failure names the time, the
-/// signal that ended it, or the last line the program wrote to its error output.
+/// /dev/null, no descriptor of ours inherited, in a process group of its own.
+/// Succeeds when it exits with 0 within the limits. A child over its time is killed
+/// with everything it started; the failure names the time, the signal that ended
+/// it, or the last line the program wrote to its error output.
 Result<void> runLimited(const QString &program, const QStringList &arguments, const ProcessLimits &limits = {});
