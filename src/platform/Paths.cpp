@@ -56,6 +56,11 @@ QString joinStoredPath(const QString &folder, const QString &stored)
     return withTrailingSlash(folder) + relative;
 }
 
+QString folderFromCommandLine(const QString &text)
+{
+    return withTrailingSlash(directoryExists(text) ? text : joinStoredPath(QString(), text));
+}
+
 bool isPlainFileName(const QString &name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")

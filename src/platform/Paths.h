@@ -22,6 +22,11 @@ QString workingFolder();
 /// Joins a folder and a path as stored in a file ("System_1\node.eds"): "\" becomes "/".
 QString joinStoredPath(const QString &folder, const QString &stored);
 
+/// A folder named on a command line, with a trailing "/": the text as it stands when
+/// it names an existing folder (a folder of this machine may have "\" in its name),
+/// else read as a stored path, "\" as the separator.
+QString folderFromCommandLine(const QString &text);
+
 /// A plain file or folder name: not empty, not "." or "..", no "/", "\" or ":".
 /// Names read from project files must pass this before they reach a file operation.
 bool isPlainFileName(const QString &name);
