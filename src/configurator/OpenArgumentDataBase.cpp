@@ -2,25 +2,11 @@
 
 #include "platform/Paths.h"
 
-#include <QFileInfo>
-
-namespace {
-
-QString existingFile(const QString &path)
-{
-    if (Paths::fileExists(path))
-        return path;
-    const QFileInfo info(path);
-    return Paths::findFileNoCase(info.path(), info.fileName());
-}
-
-} // namespace
-
 std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, RunControl *run)
 {
-    QString found = existingFile(path);
+    QString found = Paths::fileNoCase(path);
     if (found.isEmpty() && !path.isEmpty())
-        found = existingFile(Paths::executableFolder() + path);
+        found = Paths::fileNoCase(Paths::executableFolder() + path);
     if (found.isEmpty() || !Paths::fileExists(found))
         return nullptr;
     auto dataBase = std::make_unique<TDataBase>(found, run);

@@ -106,6 +106,14 @@ QString findFileNoCase(const QString &folder, const QString &name)
     return {};
 }
 
+QString fileNoCase(const QString &path)
+{
+    if (fileExists(path))
+        return path;
+    const QFileInfo info(path);
+    return findFileNoCase(info.path(), info.fileName());
+}
+
 Result<std::optional<QByteArray>> readFile(const QString &path)
 {
     using R = Result<std::optional<QByteArray>>;

@@ -44,6 +44,10 @@ QString fileHereOrBesideProgram(const QString &path);
 /// entry whose name matches regardless of letter case, else empty.
 QString findFileNoCase(const QString &folder, const QString &name);
 
+/// The file at the path, else the entry of its folder whose name matches regardless of
+/// letter case (names read from data that may come from Windows), else empty.
+QString fileNoCase(const QString &path);
+
 /// The whole content of a file; nothing when it does not exist. A file that is there
 /// but cannot be read (no permission, a folder or a pipe in its place, a read error)
 /// is a failure with the user's text "Ошибка чтения файла <path>: <reason>".
