@@ -32,7 +32,8 @@ void setLimit(int resource, rlim_t value)
 /// Only async-signal-safe calls between fork and exec: the parent may have threads.
 [[noreturn]] void becomeChild(const std::vector<char *> &argv, int nullFd, int errorFd, const ProcessLimits &limits)
 {
-    setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
+    if (limits.memoryBytes > 0)
+        setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
     setLimit(RLIMIT_CPU, rlim_t(limits.seconds));
     setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
     setLimit(RLIMIT_CORE, 0);

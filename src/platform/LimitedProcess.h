@@ -8,11 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer reserves terabytes of address space for its shadow memory when a
+// program starts: a sanitized helper runs bounded in time and file size only.
+inline constexpr qint64 kHelperAddressSpace = 0;
+#else
+inline constexpr qint64 kHelperAddressSpace = 512LL << 20;
+#endif
+
 struct ProcessLimits
 {
-    int seconds = 10;                      ///< wall-clock and CPU time
-    qint64 memoryBytes = 512LL << 20;      ///< address space
-    qint64 fileBytes = 256LL << 20;        ///< largest file it may write
+    int seconds = 10;                           ///< wall-clock and CPU time
+    qint64 memoryBytes = kHelperAddressSpace;   ///< address space; 0: unbounded
+    qint64 fileBytes = 256LL << 20;             ///< largest file it may write
 };
 
 /// Runs program with the arguments (no shell), standard input and output on
