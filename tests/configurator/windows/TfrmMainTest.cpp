@@ -55,6 +55,16 @@ void typeValue(TfrmMain &window, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+/// Types into the value editor as a user who has not pressed Enter yet.
+void typeWithoutEnter(TfrmMain &window, const QString &text)
+{
+    QLineEdit *edit = window.frameDefaultEditor->edtParameterValue;
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, text);
+}
+
 } // namespace
 
 // ---- start-up -------------------------------------------------------------------
@@ -470,11 +480,7 @@ TEST_F(MainWindowFixture, LeavingTheFrames_ChecksTheEditBeforeTheTreeMoves)
     startWithSample();
     window->Document().Messages().Clear();
     focus(nodeOf(0x2000));
-    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
-    QApplication::setActiveWindow(window.get());
-    edit->setFocus();
-    ASSERT_TRUE(edit->hasFocus());
-    QTest::keyClicks(edit, "99");
+    typeWithoutEnter(*window, "99");
     window->vtvDictionary->setFocus();
     focus(nodeOf(0x2006));
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "1099");
@@ -489,11 +495,7 @@ TEST_F(MainWindowFixture, WindowDestroyedWithAnEditInItsFrames_TouchesNothingFre
     // and the window checked the edit on a freed document.
     startWithSample();
     focus(nodeOf(0x2000));
-    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
-    QApplication::setActiveWindow(window.get());
-    edit->setFocus();
-    ASSERT_TRUE(edit->hasFocus());
-    QTest::keyClicks(edit, "99");
+    typeWithoutEnter(*window, "99");
     ASSERT_TRUE(window->Document().EditPending);
     int focusChanges = 0;
     const QMetaObject::Connection counting =
