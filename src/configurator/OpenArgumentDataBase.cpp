@@ -2,27 +2,17 @@
 
 #include "platform/Paths.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kCannotConnect = QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена");
-
-QString existingFile(const QString &path)
-{
-    if (Paths::fileExists(path))
-        return path;
-    const QFileInfo info(path);
-    return Paths::findFileNoCase(info.path(), info.fileName());
-}
 
 } // namespace
 
 std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, RunControl *run)
 {
-    QString found = existingFile(path);
+    QString found = Paths::fileNoCase(path);
     if (found.isEmpty() && !path.isEmpty())
-        found = existingFile(Paths::executableFolder() + path);
+        found = Paths::fileNoCase(Paths::executableFolder() + path);
     // A user who started the program by hand must learn why it ends at once.
     if (found.isEmpty() || !Paths::fileExists(found)) {
         reportRunFailure(run, kCannotConnect, rcDatabaseError);

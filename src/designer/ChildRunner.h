@@ -5,6 +5,8 @@
 
 #include "designer/ChildExit.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 struct ChildCommandLine;
@@ -24,9 +26,20 @@ public:
 };
 
 /// Starts the program as a process with the designer's environment and the
-/// designer's folder as working folder, and blocks until it ends: no time-out.
+/// designer's folder as working folder, in a process group of its own, and blocks
+/// until it ends: no time-out. When the designer is asked to end meanwhile
+/// (`stopRequested`, by default a SIGTERM or Ctrl+C), the child's whole group is
+/// asked to end and killed after `grace`, and the run is Stopped; once asked, no
+/// child starts.
 class ProcessChildRunner : public ChildRunner
 {
 public:
+    explicit ProcessChildRunner(std::function<bool()> stopRequested = {},
+                                std::chrono::milliseconds grace = std::chrono::seconds(3));
+
     ChildExit run(const ChildCommandLine &line) override;
+
+private:
+    std::function<bool()> m_stopRequested;
+    std::chrono::milliseconds m_grace;
 };

@@ -67,6 +67,10 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
     const Result<void> read = DictionaryReader::read(content, loaded);
     if (!read)
         return Result<void>::failure(read.error().message, path + QStringLiteral(" ") + read.error().where);
+    // Any bytes read as an ini file give an empty dictionary: a file without a single
+    // object is some other file, which a save would replace with empty sections.
+    if (loaded.IndexCount() == 0)
+        return Result<void>::failure(QStringLiteral("not a device file: it lists no object"), path);
     loaded.m_sourceFile = path;
     loaded.m_sourceContent = std::move(content);
     loaded.m_sourceBytes = std::move(bytes);

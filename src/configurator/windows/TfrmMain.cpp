@@ -138,6 +138,13 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // Destroying the widgets would move the focus out of the frames once this window
+    // and its document are gone: the value editor's exit would write into a freed
+    // element, and the application, which outlives us, would still tell us. So we stop
+    // listening, and the focus leaves while everything it touches still lives.
+    disconnect(qApp, &QApplication::focusChanged, this, &TfrmMain::focusChanged);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
     m_process.OnDialogModeChanged = nullptr;
     m_process.OnDebugModeChanged = nullptr;
     m_document.Messages().SetView(nullptr);
@@ -1008,20 +1015,36 @@ void TfrmMain::tmrStartUpTimer()
 
 void TfrmMain::batchRun()
 {
+    // An argument database that went over its bounds while the file was checked has
+    // failed like one that cannot be connected: formulas can be neither read nor
+    // written without it.
+    const auto dataBaseFailed = [this] {
+        FormulaEngine *engine = frameFormulaEditor->engine();
+        return engine && engine->dataBase().overBound();
+    };
+    if (dataBaseFailed()) {
+        m_process.ReturnCode = rcDatabaseError;
+        return;
+    }
     // Whatever happens, the run ends with a code and the program closes: an error
     // box nobody sees would keep the designer waiting for ever.
+    bool done = false;
     try {
         if (m_process.Mode == kBatchReadMode) {
             // A file that cannot be written back throws: the read did not arrive.
-            if (m_operations->ReadAll())
+            done = m_operations->ReadAll();
+            if (done)
                 m_document.Dictionary()->SaveToFile(m_document.FileName);
         } else if (m_process.Mode == kBatchWriteMode) {
-            m_operations->WriteAll();
+            done = m_operations->WriteAll();
         }
     } catch (const std::exception &error) {
         m_document.Messages().Add(MessageKind::Error, kNoNode, SystemError::textOf(error), m_document.FileName);
         m_process.ReturnCode = rcTransferError;
+        return;
     }
+    if (!done && dataBaseFailed())
+        m_process.ReturnCode = rcDatabaseError;
 }
 
 // ---- closing --------------------------------------------------------------------

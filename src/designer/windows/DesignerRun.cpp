@@ -61,13 +61,15 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     } removeCompanions{programs};
 
     // A termination request closes the main window as its close box does, once no
-    // box is open and no operation runs.
+    // box is open and no operation runs. A child program that runs meanwhile is
+    // ended by the child runner, and no other starts until the request is taken up.
     QTimer pendingClose;
     pendingClose.setInterval(200);
     QObject::connect(&pendingClose, &QTimer::timeout, &frmMain, [&pendingClose, &frmMain] {
         if (QApplication::activeModalWidget() || !frmMain.isEnabled())
             return;
         pendingClose.stop();
+        TerminationRequests::acknowledge();
         frmMain.close();
     });
     QObject::connect(&terminationRequests, &TerminationRequests::requested, &pendingClose,

@@ -386,12 +386,7 @@ void TfrmMain::applyCommandLine(const QStringList &arguments)
 
 void TfrmMain::SetDataDir(const QString &text)
 {
-    // The designer names the folder as it stores paths, with "\"; the folder itself
-    // is a path of this machine.
-    QString folder = Paths::joinStoredPath(QString(), text);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    m_dataDir = folder;
+    m_dataDir = Paths::folderFromCommandLine(text);
 }
 
 void TfrmMain::SetLayoutType(int n)

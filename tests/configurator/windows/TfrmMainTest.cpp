@@ -56,6 +56,16 @@ void typeValue(TfrmMain &window, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+/// Types into the value editor as a user who has not pressed Enter yet.
+void typeWithoutEnter(TfrmMain &window, const QString &text)
+{
+    QLineEdit *edit = window.frameDefaultEditor->edtParameterValue;
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, text);
+}
+
 } // namespace
 
 // ---- start-up -------------------------------------------------------------------
@@ -495,16 +505,31 @@ TEST_F(MainWindowFixture, LeavingTheFrames_ChecksTheEditBeforeTheTreeMoves)
     startWithSample();
     window->Document().Messages().Clear();
     focus(nodeOf(0x2000));
-    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
-    QApplication::setActiveWindow(window.get());
-    edit->setFocus();
-    ASSERT_TRUE(edit->hasFocus());
-    QTest::keyClicks(edit, "99");
+    typeWithoutEnter(*window, "99");
     window->vtvDictionary->setFocus();
     focus(nodeOf(0x2006));
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "1099");
     EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Invalid);
     EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
+}
+
+TEST_F(MainWindowFixture, WindowDestroyedWithAnEditInItsFrames_TouchesNothingFreed)
+{
+    // The focus change that the window's own destruction makes came after its
+    // members were gone: the value editor wrote into a freed element (the heap broke)
+    // and the window checked the edit on a freed document.
+    startWithSample();
+    focus(nodeOf(0x2000));
+    typeWithoutEnter(*window, "99");
+    ASSERT_TRUE(window->Document().EditPending);
+    int focusChanges = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(qApp, &QApplication::focusChanged, [&focusChanges] { ++focusChanges; });
+
+    window.reset();
+
+    QObject::disconnect(counting);
+    EXPECT_GT(focusChanges, 0) << "the destruction moved the focus";
 }
 
 TEST_F(MainWindowFixture, CheckAll_ConfirmsACleanFile)
@@ -601,14 +626,29 @@ TEST_F(MainWindowFixture, OpenWhileModified_NoOpensAnotherFileAndOldMessagesLose
 TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
 {
     startWithSample();
-    writeDeviceFile(programFile("broken.dcf"), QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"));
-    dialogs->openFiles.push_back(programFile("broken.dcf"));
-    window->mnuMain_Open->trigger();
-    ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
-    EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
-    EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
-    focus(nodeOf(0x2000));
-    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    const struct
+    {
+        const char *name;
+        QString content;
+        const char *error;
+    } files[] = {
+        {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), "[2001] DataType"},
+        // A file that lists no object is some other file, not an empty device.
+        {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", "not a device file"},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        writeDeviceFile(programFile(file.name), file.content);
+        dialogs->shown.clear();
+        dialogs->openFiles.push_back(programFile(file.name));
+        window->mnuMain_Open->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
+        EXPECT_TRUE(dialogs->shown[0].text.contains(QLatin1String(file.error))) << dialogs->shown[0].text.toStdString();
+        EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
+        EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
+        focus(nodeOf(0x2000));
+        EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    }
 }
 
 // A start-up whose file did not load showed an English reason, an empty tree, and

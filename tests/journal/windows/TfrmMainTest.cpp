@@ -416,6 +416,19 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
     EXPECT_EQ(ExportedPageCheck::goldenDifference(page, QStringLiteral("bus-unit-fire.golden.html")), QString());
 }
 
+TEST_F(TfrmMainTest, DataFolderWithABackslashInItsName_IsReadAsItStands)
+{
+    // Every "\\" became "/": a designer in such a folder left the reader without its
+    // event types and styles.
+    const QString folder = data.filePath(QStringLiteral("Проект\\2024/Log"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeDataFolder(folder);
+    create({"-type", "2", "-dir", folder, "/dir"});
+    EXPECT_EQ(window->DataDir(), folder + QLatin1Char('/'));
+    ASSERT_NE(window->Reader(), nullptr);
+    ASSERT_NE(window->Reader()->FindEvent(QStringLiteral("30")), nullptr) << "the event types were read";
+}
+
 TEST_F(TfrmMainTest, SaveThatFails_ShowsTheExportErrorAndOpensNothing)
 {
     create({"-dir", data.path(), "/dir"});
