@@ -70,7 +70,7 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
     // Any bytes read as an ini file give an empty dictionary: a file without a single
     // object is some other file, which a save would replace with empty sections.
     if (loaded.IndexCount() == 0)
-        return Result<void>::failure(QStringLiteral("not a device file: it lists no object"), path);
+        return Result<void>::failure(QStringLiteral("это не файл прибора: в нем нет ни одного объекта"), path);
     loaded.m_sourceFile = path;
     loaded.m_sourceContent = std::move(content);
     loaded.m_sourceBytes = std::move(bytes);

@@ -100,7 +100,7 @@ TEST_F(TDictionaryFile, FileThatListsNoObject_IsRefusedAsNotADeviceFile)
         const Result<void> result = dictionary.LoadFromFile(file);
 
         ASSERT_FALSE(result);
-        EXPECT_EQ(result.error().message, u"not a device file: it lists no object");
+        EXPECT_EQ(result.error().message, u"это не файл прибора: в нем нет ни одного объекта");
         EXPECT_EQ(result.error().where, file);
         EXPECT_EQ(dictionary.IndexCount(), 3) << "the open file stays";
         EXPECT_EQ(dictionary.Description, u"Датчик дымовой");

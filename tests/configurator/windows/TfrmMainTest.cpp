@@ -630,11 +630,11 @@ TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
     {
         const char *name;
         QString content;
-        const char *error;
+        QString error;
     } files[] = {
-        {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), "[2001] DataType"},
+        {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), QStringLiteral("[2001] DataType")},
         // A file that lists no object is some other file, not an empty device.
-        {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", "not a device file"},
+        {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", QStringLiteral("это не файл прибора")},
     };
     for (const auto &file : files) {
         SCOPED_TRACE(file.name);
@@ -643,7 +643,7 @@ TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
         dialogs->openFiles.push_back(programFile(file.name));
         window->mnuMain_Open->trigger();
         ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
-        EXPECT_TRUE(dialogs->shown[0].text.contains(QLatin1String(file.error))) << dialogs->shown[0].text.toStdString();
+        EXPECT_TRUE(dialogs->shown[0].text.contains(file.error)) << dialogs->shown[0].text.toStdString();
         EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
         EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
         focus(nodeOf(0x2000));
