@@ -12,7 +12,6 @@
 #include "dictionary/DictionaryConstants.h"
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
-#include "platform/DialogService.h"
 #include "platform/SystemError.h"
 
 #include <array>
@@ -364,12 +363,9 @@ void DeviceOperations::succeeded(DeviceOperation operation, const TElement *elem
 
 void DeviceOperations::reportTransferError(const QString &text)
 {
-    if (!m_run.suppressesMessages()) {
-        DialogService::instance().flashWindow();
-        DialogService::instance().showError(text);
-    }
-    m_run.setReturnCode(rcTransferError);
+    // The progress window shows the error, once, unless the run is a batch run.
     m_progress.reportError(text);
+    m_run.setReturnCode(rcTransferError);
 }
 
 bool DeviceOperations::startWholeTree()

@@ -2,31 +2,25 @@
 
 #include "platform/Paths.h"
 
-#include <QFileInfo>
-
 namespace {
 
-QString existingFile(const QString &path)
-{
-    if (Paths::fileExists(path))
-        return path;
-    const QFileInfo info(path);
-    return Paths::findFileNoCase(info.path(), info.fileName());
-}
+const QString kCannotConnect = QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена");
 
 } // namespace
 
 std::unique_ptr<TDataBase> openArgumentDataBase(const QString &path, RunControl *run)
 {
-    QString found = existingFile(path);
+    QString found = Paths::fileNoCase(path);
     if (found.isEmpty() && !path.isEmpty())
-        found = existingFile(Paths::executableFolder() + path);
-    if (found.isEmpty() || !Paths::fileExists(found))
+        found = Paths::fileNoCase(Paths::executableFolder() + path);
+    // A user who started the program by hand must learn why it ends at once.
+    if (found.isEmpty() || !Paths::fileExists(found)) {
+        reportRunFailure(run, kCannotConnect, rcDatabaseError);
         return nullptr;
+    }
     auto dataBase = std::make_unique<TDataBase>(found, run);
     if (!dataBase->Connect()) {
-        reportRunFailure(run, QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"),
-                      rcDatabaseError);
+        reportRunFailure(run, kCannotConnect, rcDatabaseError);
         return nullptr;
     }
     return dataBase;

@@ -13,6 +13,9 @@ namespace {
 
 const QString kReadError = QStringLiteral("Ошибка чтения базы данных");
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+// How often a running statement looks at its clock, in virtual machine steps: a
+// step takes nanoseconds, so the clock is read some thousand times a second.
+constexpr int kStepsBetweenClockReads = 1000;
 
 QString quotedIdentifier(const QString &name)
 {
@@ -69,7 +72,10 @@ int onlyReading(void *, int action, const char *, const char *, const char *, co
 
 } // namespace
 
-TDataBase::TDataBase(QString path, RunControl *run) : m_path(std::move(path)), m_run(run) {}
+TDataBase::TDataBase(QString path, RunControl *run, QueryLimits limits)
+    : m_path(std::move(path)), m_run(run), m_limits(limits), m_temporaryFiles(limits.temporaryFileBytes)
+{
+}
 
 TDataBase::~TDataBase()
 {
@@ -79,6 +85,7 @@ TDataBase::~TDataBase()
 bool TDataBase::Connect()
 {
     Disconnect();
+    m_overBound = false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_lastError = QStringLiteral("cannot open %1: %2").arg(m_path, file.errorString());
@@ -89,14 +96,18 @@ bool TDataBase::Connect()
 
     sqlite3 *connection = nullptr;
     if (head.startsWith(kSqliteMagic)) {
-        const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &connection, SQLITE_OPEN_READONLY, nullptr);
+        const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &connection, SQLITE_OPEN_READONLY,
+                                       m_temporaryFiles.name());
+        if (rc == SQLITE_OK)
+            bound(connection);
         if (rc != SQLITE_OK || sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
             m_lastError = QString::fromUtf8(connection ? sqlite3_errmsg(connection) : "out of memory");
             sqlite3_close(connection);
             return false;
         }
     } else if (JetImport::looksLikeJet(head)) {
-        if (sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_temporaryFiles.name())
+            != SQLITE_OK) {
             sqlite3_close(connection);
             m_lastError = QStringLiteral("cannot create the in-memory copy");
             return false;
@@ -107,6 +118,7 @@ bool TDataBase::Connect()
             return false;
         }
         sqlite3_exec(connection, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        bound(connection);
     } else {
         m_lastError = QStringLiteral("%1 is neither an SQLite nor a Jet database").arg(m_path);
         return false;
@@ -120,6 +132,21 @@ bool TDataBase::Connect()
     m_tableNames = readTableNames();
     sqlite3_set_authorizer(connection, onlyReading, nullptr);
     return true;
+}
+
+void TDataBase::bound(sqlite3 *connection)
+{
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, m_limits.valueBytes);
+    // Temporary tables go to files, which the file system bounds, never to memory.
+    sqlite3_exec(connection, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr);
+    sqlite3_progress_handler(connection, kStepsBetweenClockReads, &TDataBase::onProgress, this);
+    m_queryClock.start();
+}
+
+int TDataBase::onProgress(void *dataBase)
+{
+    const auto *self = static_cast<const TDataBase *>(dataBase);
+    return self->m_queryClock.elapsed() > self->m_limits.time.count() ? 1 : 0;
 }
 
 bool TDataBase::Disconnect()
@@ -148,14 +175,30 @@ bool TDataBase::fail(const QString &message)
     return false;
 }
 
+bool TDataBase::failOverBound(const QString &message)
+{
+    fail(message);
+    // Every lookup of a formula queries the same tables: one box, one wait.
+    m_overBound = true;
+    Disconnect();
+    return false;
+}
+
 bool TDataBase::Query(const QString &statement, const QVariantList &parameters, const QString &table)
 {
     m_lastError.clear();
     m_columns.clear();
     m_rows.clear();
     m_current = 0;
+    if (m_overBound) {
+        m_lastError = QStringLiteral("the database failed with an earlier query over its bounds");
+        if (m_run)
+            m_run->setReturnCode(rcDatabaseError);
+        return false;
+    }
     if (!m_connection)
         return fail(QStringLiteral("the database is not connected"));
+    m_queryClock.start();
 
     QString text = statement;
     if (!table.isNull()) {
@@ -186,15 +229,29 @@ bool TDataBase::Query(const QString &statement, const QVariantList &parameters, 
         columns << QString::fromUtf8(sqlite3_column_name(prepared, i));
     std::vector<QVariantList> rows;
     int rc;
-    while ((rc = sqlite3_step(prepared)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(prepared)) == SQLITE_ROW && qsizetype(rows.size()) < m_limits.rows) {
         QVariantList row;
         row.reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
             row << columnValue(prepared, i);
         rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_connection)));
+    const QString driverMessage = QString::fromUtf8(sqlite3_errmsg(m_connection));
+    guard.reset();
+    switch (rc) {
+    case SQLITE_DONE:
+        break;
+    case SQLITE_ROW:
+        return failOverBound(QStringLiteral("the query returns more than %1 rows").arg(m_limits.rows));
+    case SQLITE_INTERRUPT:
+        return failOverBound(QStringLiteral("the query ran over %1 ms").arg(m_limits.time.count()));
+    case SQLITE_FULL:
+        return failOverBound(QStringLiteral("the query's temporary file grew over %1 bytes").arg(m_limits.temporaryFileBytes));
+    case SQLITE_TOOBIG:
+        return failOverBound(QStringLiteral("the query made a value over %1 bytes").arg(m_limits.valueBytes));
+    default:
+        return fail(driverMessage);
+    }
     m_columns = std::move(columns);
     m_rows = std::move(rows);
     return true;

@@ -9,25 +9,44 @@
 // statements run there. Either way the connection runs nothing but reads. Text from
 // formulas, codes or the database itself enters a statement only as a bound parameter;
 // a table name is first matched against the tables that exist.
+//
+// Every query is bounded in time, rows and temporary storage: a database that comes
+// inside a project may hold a view that never ends. A query over a bound fails as a
+// failed query does, and the database has failed for the rest of the run.
 
+#include "configurator/BoundedTemporaryFiles.h"
 #include "configurator/RunFailure.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <chrono>
 #include <vector>
 
 class RunControl;
 struct sqlite3;
 struct sqlite3_stmt;
 
+/// A real argument table holds some hundred rows of short texts, and a query over
+/// it answers within milliseconds: no real database comes near these.
+struct QueryLimits
+{
+    std::chrono::milliseconds time{2000};
+    qsizetype rows = 100'000;
+    /// The longest text or blob a query may make or read.
+    int valueBytes = 1 << 20;
+    /// The largest temporary file (sorting, a view's rows) of a query.
+    qint64 temporaryFileBytes = 64LL << 20;
+};
+
 class TDataBase
 {
 public:
-    explicit TDataBase(QString path, RunControl *run = nullptr);
+    explicit TDataBase(QString path, RunControl *run = nullptr, QueryLimits limits = {});
     ~TDataBase();
     TDataBase(const TDataBase &) = delete;
     TDataBase &operator=(const TDataBase &) = delete;
@@ -39,7 +58,8 @@ public:
     /// Runs a select. "{table}" in the statement stands for `table`, which must name an
     /// existing table (matched ignoring letter case). On any error shows
     /// "Ошибка чтения базы данных" (not in a batch run), sets the result code 6, leaves no
-    /// rows and returns false.
+    /// rows and returns false. After a query over a bound every query fails at once
+    /// with the code, without another box.
     bool Query(const QString &statement, const QVariantList &parameters = {}, const QString &table = {});
     int RecordCount() const;
     /// The named column (ignoring letter case) of the current row; empty or 0 past the
@@ -55,6 +75,8 @@ public:
     QStringList tableNames() const;
     /// The driver message of a failed query or connection; empty after a query that ran.
     QString lastError() const { return m_lastError; }
+    /// A query went over a bound: the connection is closed for the rest of the run.
+    bool overBound() const { return m_overBound; }
 
 private:
     // Statements kept prepared at most; more are a sign of texts built from data.
@@ -65,9 +87,16 @@ private:
     int columnIndex(const QString &column) const;
     QVariant field(const QString &column) const;
     bool fail(const QString &message);
+    bool failOverBound(const QString &message);
+    void bound(sqlite3 *connection);
+    static int onProgress(void *dataBase);
 
     QString m_path;
     RunControl *m_run = nullptr;
+    QueryLimits m_limits;
+    BoundedTemporaryFiles m_temporaryFiles;
+    QElapsedTimer m_queryClock;
+    bool m_overBound = false;
     sqlite3 *m_connection = nullptr;
     /// The database is only read: its tables are listed once, when it is connected.
     QStringList m_tableNames;

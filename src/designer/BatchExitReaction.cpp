@@ -7,6 +7,13 @@ BatchExitReaction failure(const QString &text, const QString &displayName)
     return {text + QStringLiteral(". Узел: ") + displayName, true, false};
 }
 
+BatchExitReaction cancel(bool read)
+{
+    return {read ? QStringLiteral(" - Операция чтения отменена пользователем")
+                 : QStringLiteral(" - Операция записи отменена пользователем"),
+            false, true};
+}
+
 } // namespace
 
 BatchExitReaction BatchExitReaction::of(const ChildExit &exit, bool read, const QString &displayName)
@@ -15,6 +22,8 @@ BatchExitReaction BatchExitReaction::of(const ChildExit &exit, bool read, const 
         return failure(read ? QStringLiteral(" - Процесс чтения завершился аварийно")
                             : QStringLiteral(" - Процесс записи завершился аварийно"),
                        displayName);
+    if (exit.outcome == ChildExit::Outcome::Stopped)
+        return cancel(read);
     if (exit.outcome == ChildExit::Outcome::NotStarted)
         return {read ? QStringLiteral(" - Не возможно создать процесс чтения")
                      : QStringLiteral(" - Не возможно создать процесс записи"),
@@ -23,9 +32,7 @@ BatchExitReaction BatchExitReaction::of(const ChildExit &exit, bool read, const 
     case 0:
         return {};
     case 1:
-        return {read ? QStringLiteral(" - Операция чтения отменена пользователем")
-                     : QStringLiteral(" - Операция записи отменена пользователем"),
-                false, true};
+        return cancel(read);
     case 2:
         return failure(QStringLiteral(" - Данные содержат ошибки"), displayName);
     case 4:

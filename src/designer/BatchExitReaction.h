@@ -6,7 +6,8 @@
 //   0 done, 1 cancelled, 2 data errors, 4 transfer error, 5 replies not decodable,
 //   6 argument database unavailable, 7 argument tables, 8 port unavailable.
 // Every end other than 0 and 1, a crash included, is a failure of that node. A
-// child that could not be started fails the run; its line names no node.
+// child that could not be started fails the run; its line names no node. A child
+// ended because the designer is asked to end is a cancel.
 
 #include "designer/ChildExit.h"
 

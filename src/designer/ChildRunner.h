@@ -5,6 +5,8 @@
 
 #include "designer/ChildExit.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class CompanionPrograms;
@@ -25,16 +27,23 @@ public:
 };
 
 /// Starts the program as a process with the designer's environment and the
-/// designer's folder as working folder, and blocks until it ends: no time-out.
-/// With the companion programs given, a start waits until they are written out,
-/// so that a command given in the first moments of a run finds them there.
+/// designer's folder as working folder, in a process group of its own, and blocks
+/// until it ends: no time-out. When the designer is asked to end meanwhile
+/// (`stopRequested`, by default a SIGTERM or Ctrl+C), the child's whole group is
+/// asked to end and killed after `grace`, and the run is Stopped; once asked, no
+/// child starts. With the companion programs given, a start waits until they are
+/// written out, so that a command given in the first moments of a run finds them.
 class ProcessChildRunner : public ChildRunner
 {
 public:
-    explicit ProcessChildRunner(CompanionPrograms *companions = nullptr) : m_companions(companions) {}
+    explicit ProcessChildRunner(std::function<bool()> stopRequested = {},
+                                std::chrono::milliseconds grace = std::chrono::seconds(3),
+                                CompanionPrograms *companions = nullptr);
 
     ChildExit run(const ChildCommandLine &line) override;
 
 private:
+    std::function<bool()> m_stopRequested;
+    std::chrono::milliseconds m_grace;
     CompanionPrograms *m_companions;
 };

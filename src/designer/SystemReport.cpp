@@ -8,8 +8,7 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/Paths.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -128,19 +127,17 @@ Result<void> SystemReport::write(const TAddrNode &controller, const QString &tar
     const Result<QStringList> body = bodyLines(controller, mode);
     if (!body)
         return Result<void>::failure(body.errorText());
-    if (QFileInfo::exists(target)) {
-        Paths::clearAttributes(target);
-        if (!QFile::remove(target))
-            return Result<void>::failure(QStringLiteral("cannot delete ") + target);
-    }
-    const Result<void> copied = Paths::copyFileNoOverwrite(headPath(), target);
-    if (!copied)
-        return copied;
-    QByteArray bytes;
+    const Result<std::optional<QByteArray>> head = Paths::readFile(headPath());
+    if (!head)
+        return Result<void>::failure(head.errorText());
+    if (!*head)
+        return Result<void>::failure(QStringLiteral("no report head"), headPath());
+    QByteArray bytes = **head;
     for (const QString &line : *body)
         bytes += Cp1251Codec::encode(line) + "\r\n";
-    QFile file(target);
-    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+    // The report the user chose to overwrite goes only when the new one is complete.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Result<void>::failure(QStringLiteral("cannot write ") + target + QStringLiteral(": ") +
                                      file.errorString());
     return Result<void>::success();

@@ -22,8 +22,9 @@ public:
     static Result<void> AddNodeReport(const TAddrNode &node, QStringList &lines);
     /// The body after the head: "<body>" ... "</html>".
     static Result<QStringList> bodyLines(const TAddrNode &controller, int mode);
-    /// Replaces the target with the head and the body. A failure leaves what was
-    /// written so far.
+    /// Replaces the target with the head and the body. A failure (no head, a node
+    /// file that cannot be read, a target that cannot be written) leaves the target
+    /// as it was.
     static Result<void> write(const TAddrNode &controller, const QString &target, int mode);
     /// Executable folder + "tmpprjct/Templates/report_head.html".
     static QString headPath();

@@ -8,8 +8,10 @@
 
 namespace {
 
-// The handler may only write to a pipe; the event loop reads the other end.
+// The handler may only write to a pipe and set a flag; the event loop reads the
+// other end of the pipe, a blocking wait looks at the flag.
 int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_pending = 0;
 
 } // namespace
 
@@ -36,6 +38,7 @@ TerminationRequests::~TerminationRequests()
 {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    g_pending = 0;
     if (g_pipe[0] >= 0) {
         delete m_notifier;
         ::close(g_pipe[0]);
@@ -44,8 +47,19 @@ TerminationRequests::~TerminationRequests()
     }
 }
 
+bool TerminationRequests::pending()
+{
+    return g_pending != 0;
+}
+
+void TerminationRequests::acknowledge()
+{
+    g_pending = 0;
+}
+
 void TerminationRequests::onSignal(int)
 {
+    g_pending = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
 }

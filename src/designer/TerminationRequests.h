@@ -17,6 +17,12 @@ public:
     /// Gives the two signals back their default handling.
     ~TerminationRequests() override;
 
+    /// A request came and has not been acknowledged: also true while the event loop
+    /// is blocked, for instance while the designer waits for a child program.
+    static bool pending();
+    /// The designer is closing as asked (or the user kept it open): later requests count anew.
+    static void acknowledge();
+
 signals:
     void requested();
 

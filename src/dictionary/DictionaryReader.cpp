@@ -163,7 +163,7 @@ Result<void> read(const IniDocument &document, TDictionary &dictionary)
     try {
         readObjects(document, dictionary);
     } catch (const ConversionError &error) {
-        return Result<void>::failure(QStringLiteral("'%1' is not a valid integer value").arg(error.text),
+        return Result<void>::failure(QStringLiteral("'%1' не является целым числом").arg(error.text),
                                      QStringLiteral("[%1] %2").arg(error.section, error.key));
     }
     return Result<void>::success();

@@ -52,10 +52,10 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
 {
     const QString path = Paths::fileHereOrBesideProgram(fileName);
     if (path.isEmpty())
-        return Result<void>::failure(QStringLiteral("file not found"), fileName);
+        return Result<void>::failure(QStringLiteral("файл не найден"), fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<void>::failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), path);
+        return Result<void>::failure(QStringLiteral("не удается прочитать файл (%1)").arg(file.errorString()), path);
     QByteArray bytes = file.readAll();
     IniDocument content = IniDocument::fromBytes(bytes);
 
@@ -67,6 +67,10 @@ Result<void> TDictionary::LoadFromFile(const QString &fileName)
     const Result<void> read = DictionaryReader::read(content, loaded);
     if (!read)
         return Result<void>::failure(read.error().message, path + QStringLiteral(" ") + read.error().where);
+    // Any bytes read as an ini file give an empty dictionary: a file without a single
+    // object is some other file, which a save would replace with empty sections.
+    if (loaded.IndexCount() == 0)
+        return Result<void>::failure(QStringLiteral("это не файл прибора: в нем нет ни одного объекта"), path);
     loaded.m_sourceFile = path;
     loaded.m_sourceContent = std::move(content);
     loaded.m_sourceBytes = std::move(bytes);

@@ -123,7 +123,7 @@ QStringList JournalExport::styleRules() const
     QStringList rules;
     for (int i = 0; i < m_style.GetCount(); ++i) {
         const TGridStyleItem *item = m_style.GetItem(i);
-        rules.append(QStringLiteral("\t\ttbody .") + escaped(m_style.GetItemName(i).toLower())
+        rules.append(QStringLiteral("\t\ttbody .") + XhtmlText::cssClassName(m_style.GetItemName(i).toLower())
                      + QStringLiteral(" {color: #") + cssColour(item->Font) + QStringLiteral("; background-color: #")
                      + cssColour(item->Back) + QStringLiteral(";}"));
     }

@@ -5,7 +5,6 @@
 #include "journal/PackedTimeStamp.h"
 #include "platform/Paths.h"
 
-#include <QFileInfo>
 
 TCustomLogReader::TCustomLogReader(int layoutType, chronika::TDataTransfer *transfer, const QString &eventsFile)
     : LayoutType(layoutType), Events(std::make_shared<EventTable>()), Transfer(transfer)
@@ -21,11 +20,7 @@ DeviceTime TCustomLogReader::DecodeTime(const QString &text) const
 void TCustomLogReader::LoadEvents(const QString &fileName)
 {
     // The data folder may come from another system with other letter case.
-    QString path = fileName;
-    if (!Paths::fileExists(path)) {
-        const QFileInfo info(fileName);
-        path = Paths::findFileNoCase(info.path(), info.fileName());
-    }
+    const QString path = Paths::fileNoCase(fileName);
     if (path.isEmpty())
         return;
     // An event table that cannot be read gives no events, as a missing one does.

@@ -1,6 +1,7 @@
 #include "journal/TGridStyle.h"
 
 #include "platform/IniDocument.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ constexpr qint32 kWhite = 16777215;
 TGridStyle::TGridStyle(const QString &fileName)
 {
     // A style file that cannot be read gives the default colours, as a missing one does.
-    const Result<IniDocument> read = IniDocument::fromFile(fileName);
+    // The data folder may come from another system with other letter case.
+    const QString path = Paths::fileNoCase(fileName);
+    const Result<IniDocument> read = path.isEmpty() ? Result<IniDocument>(IniDocument()) : IniDocument::fromFile(path);
     const IniDocument file = read ? *read : IniDocument();
     for (int n = 1;; ++n) {
         const QString section = QStringLiteral("Type_%1").arg(n);

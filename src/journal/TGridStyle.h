@@ -7,7 +7,7 @@
 //   [Error]   Font=... Back=...                indicator of an invalid record
 //   [Default] Font=... Back=...                everything without a style of its own
 // Font defaults to black (0), Back to white (16777215); a missing file gives the three
-// fixed items in those colours.
+// fixed items in those colours. The file's name matches regardless of letter case.
 
 #include "journal/TGridStyleItem.h"
 #include "containers/TmplMapVectorContainer.h"

@@ -52,4 +52,26 @@ QString escaped(const QString &text)
     return out;
 }
 
+QString cssClassName(const QString &text)
+{
+    QString out;
+    const QList<uint> codes = text.toUcs4();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const char32_t code = allowedInXml(codes[i]) ? codes[i] : U'\uFFFD';
+        const bool digit = code >= U'0' && code <= U'9';
+        // "7a" or "-7a" would not be a name: such a digit is escaped.
+        const bool leadingDigit = digit && (i == 0 || (i == 1 && codes[0] == U'-'));
+        const bool asciiWord = (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') || code == U'-'
+                               || code == U'_' || (digit && !leadingDigit);
+        const QString character = QString::fromUcs4(&code, 1);
+        const bool otherLetter = code >= 0x80 && code < 0x10000 && character.at(0).isLetter()
+                                 && Cp1251Codec::canEncode(character);
+        if (asciiWord || otherLetter)
+            out += character;
+        else
+            out += u'\\' + QString::number(quint32(code), 16) + u' ';
+    }
+    return out;
+}
+
 } // namespace XhtmlText

@@ -10,4 +10,11 @@ namespace XhtmlText {
 
 QString escaped(const QString &text);
 
+/// A text as a class name in the page's style sheet ("tbody .fire {...}"): every
+/// character but an ASCII letter or digit, "-", "_" and a non-ASCII letter of
+/// Windows-1251 becomes a CSS escape ("\3b " for ";"), as does a digit that would
+/// begin the name. The result holds no markup character either, so a type name can
+/// neither end the rule nor the style element, in an HTML or an XML reader alike.
+QString cssClassName(const QString &text);
+
 } // namespace XhtmlText

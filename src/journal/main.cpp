@@ -6,8 +6,9 @@
 #include "journal/TProcessCtrl.h"
 #include "journal/windows/TfrmMain.h"
 #include "platform/DocumentOpener.h"
-#include "platform/SystemError.h"
+#include "platform/ExceptionBox.h"
 #include "platform/ui/ExceptionBoxApplication.h"
+#include "platform/ui/ProgramStart.h"
 #include "platform/ui/WidgetDialogService.h"
 
 #include <memory>
@@ -16,18 +17,14 @@ int main(int argc, char **argv)
 {
     auto processCtrl = std::make_unique<chronika::TProcessCtrl>();
     ExceptionBoxApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(chronika::ReaderCommandLine::programCaption());
+    ProgramStart::begin(chronika::ReaderCommandLine::programCaption());
     DialogService::install(std::make_unique<WidgetDialogService>());
-    try {
+    ExceptionBox::guard([&] {
         DesktopDocumentOpener opener;
         chronika::TfrmMain frmMain(*processCtrl, opener, QCoreApplication::arguments().mid(1));
         frmMain.show();
         QApplication::exec();
-    } catch (const std::exception &error) {
-        DialogService::instance().showError(SystemError::textOf(error));
-    } catch (...) {
-        DialogService::instance().showError(QString());
-    }
+    });
     processCtrl.reset();
     return 0;
 }

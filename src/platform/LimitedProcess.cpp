@@ -1,5 +1,7 @@
 #include "platform/LimitedProcess.h"
 
+#include "platform/ProcessGroup.h"
+
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -30,10 +32,12 @@ void setLimit(int resource, rlim_t value)
 /// Only async-signal-safe calls between fork and exec: the parent may have threads.
 [[noreturn]] void becomeChild(const std::vector<char *> &argv, int nullFd, int errorFd, const ProcessLimits &limits)
 {
-    setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
+    if (limits.memoryBytes > 0)
+        setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes));
     setLimit(RLIMIT_CPU, rlim_t(limits.seconds));
     setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes));
     setLimit(RLIMIT_CORE, 0);
+    ProcessGroup::lead(0);
     ::dup2(nullFd, STDIN_FILENO);
     ::dup2(nullFd, STDOUT_FILENO);
     ::dup2(errorFd, STDERR_FILENO);
@@ -87,6 +91,7 @@ Result<void> runLimited(const QString &program, const QStringList &arguments, co
     ::close(nullFd);
     if (child < 0)
         return Result<void>::failure(QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
+    ProcessGroup::lead(child);
 
     int status = 0;
     bool overTime = false;
@@ -98,9 +103,9 @@ Result<void> runLimited(const QString &program, const QStringList &arguments, co
             return Result<void>::failure(QStringLiteral("lost the child process of %1").arg(program));
         if (secondsSince(start) >= limits.seconds) {
             overTime = true;
-            ::kill(child, SIGKILL);
-            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
+            // Whatever it started goes with it.
+            ::kill(-child, SIGKILL);
+            status = ProcessGroup::reap(child);
             break;
         }
         const timespec pause{0, kPollNanoseconds};

@@ -34,6 +34,14 @@ QString messageKindText(quint8 kind)
     return look ? QString::fromUtf8(look->text) : QStringLiteral("Сообщение");
 }
 
+QStringList messageKindTexts()
+{
+    QStringList texts;
+    for (const KindLook &look : kKinds)
+        texts << QString::fromUtf8(look.text);
+    return texts << messageKindText(0xFF);
+}
+
 quint32 messageKindColour(quint8 kind)
 {
     const KindLook *look = lookOf(kind);

@@ -5,6 +5,7 @@
 //   any other value is a plain "Сообщение" in the window text colour.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 enum class MessageKind : quint8 {
@@ -16,5 +17,7 @@ enum class MessageKind : quint8 {
 
 /// The text of the kind column; a value that is no kind gives "Сообщение".
 QString messageKindText(quint8 kind);
+/// Every text the kind column can show, for sizing it.
+QStringList messageKindTexts();
 /// The font colour of the kind column, a Windows colour value (WinColor).
 quint32 messageKindColour(quint8 kind);

@@ -56,6 +56,11 @@ QString joinStoredPath(const QString &folder, const QString &stored)
     return withTrailingSlash(folder) + relative;
 }
 
+QString folderFromCommandLine(const QString &text)
+{
+    return withTrailingSlash(directoryExists(text) ? text : joinStoredPath(QString(), text));
+}
+
 bool isPlainFileName(const QString &name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")
@@ -99,6 +104,14 @@ QString findFileNoCase(const QString &folder, const QString &name)
         if (entry.toCaseFolded() == folded)
             return dir.filePath(entry);
     return {};
+}
+
+QString fileNoCase(const QString &path)
+{
+    if (fileExists(path))
+        return path;
+    const QFileInfo info(path);
+    return findFileNoCase(info.path(), info.fileName());
 }
 
 Result<std::optional<QByteArray>> readFile(const QString &path)

@@ -22,6 +22,11 @@ QString workingFolder();
 /// Joins a folder and a path as stored in a file ("System_1\node.eds"): "\" becomes "/".
 QString joinStoredPath(const QString &folder, const QString &stored);
 
+/// A folder named on a command line, with a trailing "/": the text as it stands when
+/// it names an existing folder (a folder of this machine may have "\" in its name),
+/// else read as a stored path, "\" as the separator.
+QString folderFromCommandLine(const QString &text);
+
 /// A plain file or folder name: not empty, not "." or "..", no "/", "\" or ":".
 /// Names read from project files must pass this before they reach a file operation.
 bool isPlainFileName(const QString &name);
@@ -38,6 +43,10 @@ QString fileHereOrBesideProgram(const QString &path);
 /// The path of `name` in `folder`: the exact name when it exists, else the first
 /// entry whose name matches regardless of letter case, else empty.
 QString findFileNoCase(const QString &folder, const QString &name);
+
+/// The file at the path, else the entry of its folder whose name matches regardless of
+/// letter case (names read from data that may come from Windows), else empty.
+QString fileNoCase(const QString &path);
 
 /// The whole content of a file; nothing when it does not exist. A file that is there
 /// but cannot be read (no permission, a folder or a pipe in its place, a read error)

@@ -151,16 +151,16 @@ TEST_F(DeviceOperationsDevsim, CancelDuringAWait_EndsTheReadWithCode1AndDecodesN
     EXPECT_EQ(progress.cancelFlag, nullptr) << "the flag dies with the operation";
 }
 
-TEST_F(DeviceOperationsDevsim, SilentDevice_ShowsTheLinksErrorAndGivesCode4)
+TEST_F(DeviceOperationsDevsim, SilentDevice_HandsTheLinksErrorToTheProgressWindowAndGivesCode4)
 {
     startDevice("answer-time 0\nfault * * silent\n");
 
     EXPECT_FALSE(operations.WriteAll());
 
     EXPECT_EQ(run.returnCode, rcTransferError);
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Прибор не отвечает")});
-    EXPECT_EQ(dialogs->flashes, 1);
     EXPECT_EQ(progress.errors, QStringList{QStringLiteral("Прибор не отвечает")});
+    EXPECT_TRUE(boxTexts().isEmpty()) << "the progress window shows the box, not the operation as well";
+    EXPECT_EQ(dialogs->flashes, 0);
     ASSERT_NE(log.last(), nullptr);
     EXPECT_EQ(log.last()->text, QStringLiteral("Ошибка записи параметров"));
     EXPECT_EQ(requestsSent().size(), transfer.Connection->Attempts) << "the first request only, with its retries";

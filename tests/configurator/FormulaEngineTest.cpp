@@ -90,8 +90,9 @@ TEST_F(FormulaEngineTest, Restore_ListWithoutText_ShowsItsBoxUnlessBatch)
     EXPECT_EQ(boxTexts().size(), 1);
 }
 
-TEST_F(FormulaEngineTest, Open_MissingDatabase_GivesNothingWithoutABox)
+TEST_F(FormulaEngineTest, Open_MissingDatabase_GivesNothingAndSaysSo)
 {
     EXPECT_EQ(FormulaEngine::open(QStringLiteral("/no/such/ArgDef.mdb"), dictionary, run, log, host), nullptr);
-    EXPECT_TRUE(dialogs->shown.empty());
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"));
 }

@@ -134,6 +134,88 @@ TEST(TDataBase, FieldsAndHasColumn)
     EXPECT_FALSE(db->HasColumn(u"Permission"_qs, u"StatesBlock"_qs));
 }
 
+namespace {
+
+/// `Root` of the fixture replaced by a view; the old table stays as RootOld.
+const char *const kRootAsView = "ALTER TABLE Root RENAME TO RootOld; CREATE VIEW Root AS ";
+// The view of a hostile database: an endless recursive query, whose rows SQLite
+// gathers in a temporary file that grew to 3.8 GB in 90 s.
+const char *const kEndless =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT r.* FROM c, RootOld r";
+
+struct BoundCase
+{
+    const char *name;
+    const char *view;
+    QueryLimits limits;
+    const char *message;
+};
+
+} // namespace
+
+TEST(TDataBase, QueryOverABound_FailsOnceWithBoxAndCode6AndTheDatabaseHasFailed)
+{
+    // A view that never ended kept the configurator, and the designer waiting for
+    // it, at 100 % CPU for ever while its temporary file filled the disk.
+    QueryLimits shortTime;
+    shortTime.time = std::chrono::milliseconds(200);
+    QueryLimits smallFiles;
+    smallFiles.time = std::chrono::minutes(10);
+    smallFiles.temporaryFileBytes = 1 << 20;
+    QueryLimits fewRows;
+    fewRows.rows = 100;
+    const std::vector<BoundCase> cases = {
+        {"endless view, time", kEndless, shortTime, "the query ran over 200 ms"},
+        {"endless view, temporary file", kEndless, smallFiles, "the query's temporary file grew over 1048576 bytes"},
+        {"rows", "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 101) "
+                 "SELECT r.* FROM c, RootOld r WHERE r.TypeNum = 3",
+         fewRows, "the query returns more than 100 rows"},
+        {"value", "SELECT zeroblob(2000000) AS Big, * FROM RootOld", QueryLimits{},
+         "the query made a value over 1048576 bytes"},
+    };
+    for (const BoundCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        const ArgumentDataBaseFixture fixture;
+        ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(
+            fixture.path(), QString::fromUtf8(kRootAsView) + QString::fromUtf8(row.view) + u';'));
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
+        TDataBase db(fixture.path(), &run, row.limits);
+        ASSERT_TRUE(db.Connect()) << db.lastError().toStdString();
+        ArgumentQueries queries(db);
+
+        EXPECT_FALSE(queries.allTypes());
+        EXPECT_EQ(db.lastError(), QString::fromUtf8(row.message));
+        EXPECT_TRUE(db.overBound());
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, u"Ошибка чтения базы данных"_qs);
+
+        // Every later lookup fails at once, also over a sound table, with no second box.
+        run.returnCode = 0;
+        EXPECT_FALSE(queries.statesOf(u"StatesDet"_qs));
+        EXPECT_FALSE(queries.typeOfDenotation(u"Пульт"_qs));
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
+        EXPECT_EQ(dialogs->shown.size(), 1u);
+    }
+}
+
+TEST(TDataBase, QueriesWithinTheBounds_RunAsBefore)
+{
+    // The shipped databases and the fixture stay far inside every bound.
+    const ArgumentDataBaseFixture fixture;
+    QueryLimits tight;
+    tight.rows = 8;
+    tight.temporaryFileBytes = 64 << 10;
+    RecordingRunControl run;
+    TDataBase db(fixture.path(), &run, tight);
+    ASSERT_TRUE(db.Connect());
+    ASSERT_TRUE(db.Query(u"SELECT * FROM Root ORDER BY Description"_qs));
+    EXPECT_EQ(db.RecordCount(), 8);
+    EXPECT_FALSE(db.overBound());
+    EXPECT_EQ(run.returnCode, 0);
+}
+
 TEST(RussianCollation, Order_IsCaseInsensitiveRussianAlphabet)
 {
     // ё stands between е and ж; Latin before Cyrillic; digits before letters.
@@ -186,11 +268,24 @@ TEST(OpenArgumentDataBase, OpenRules)
         EXPECT_TRUE(openArgumentDataBase(u"beside.MDB"_qs, &run));
     }
     {
-        SCOPED_TRACE("missing everywhere: no message");
+        // A configurator started by hand ended at once, without a word, when the
+        // database was missing.
+        SCOPED_TRACE("missing everywhere: the user is told before the program ends");
         RecordingDialogs dialogs;
         RecordingRunControl run;
         EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, &run));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, u"Не удается подключиться к базе данных. Работа приложения будет завершена"_qs);
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
+    }
+    {
+        SCOPED_TRACE("missing in a batch run: the code alone");
+        RecordingDialogs dialogs;
+        RecordingRunControl run;
+        run.quiet = true;
+        EXPECT_FALSE(openArgumentDataBase(u"Missing.mdb"_qs, &run));
         EXPECT_TRUE(dialogs->shown.empty());
+        EXPECT_EQ(run.returnCode, rcDatabaseError);
     }
     {
         SCOPED_TRACE("not a database");

@@ -7,6 +7,7 @@
 #include "configurator/ArgumentCodec.h"
 #include "configurator/ArgumentQueries.h"
 #include "configurator/FormulaCompiler.h"
+#include "configurator/OpenArgumentDataBase.h"
 #include "support/RecordingRunControl.h"
 #include "configurator/TDataBase.h"
 #include "dictionary/TDictionary.h"
@@ -126,6 +127,22 @@ TEST_F(ArgumentDataTest, EveryTypeAndStateOfEachDatabaseConvertsToItsOwnCodeAndB
         }
         EXPECT_EQ(run.returnCode, 0);
     }
+}
+
+// A configurator started by hand with a device file ended at once: no ArgDef.mdb lay
+// beside the programs. The controllers' database of the set serves there.
+TEST_F(ArgumentDataTest, ArgDefBesideThePrograms_IsTheControllersDatabaseOfTheSet)
+{
+    const QByteArray beside = readFile(builtProgramFolder() + QStringLiteral("ArgDef.mdb"));
+    ASSERT_FALSE(beside.isEmpty()) << "ArgDef.mdb was not built beside the programs";
+    EXPECT_TRUE(beside == readFile(templates() + QStringLiteral("ArgDefASK.mdb")));
+
+    Paths::setExecutableFolder(builtProgramFolder());
+    RecordingRunControl run;
+    const std::unique_ptr<TDataBase> dataBase = openArgumentDataBase(QStringLiteral("ArgDef.mdb"), &run);
+    Paths::setExecutableFolder(programFolder());
+    ASSERT_NE(dataBase, nullptr);
+    EXPECT_EQ(run.returnCode, 0);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "designer/ControllerJournalLauncher.h"
 #include "designer/NodeEditorLauncher.h"
 #include "platform/Paths.h"
+#include "support/ProcessState.h"
+#include "support/WaitFor.h"
 
 #include <QFile>
 
@@ -129,6 +131,8 @@ TEST(BatchExitReaction, EveryEnd_HasItsLineAndMeaning)
         {"done", ChildExit::exited(0), true, {}, false, false},
         {"cancel, read", ChildExit::exited(1), true, " - Операция чтения отменена пользователем", false, true},
         {"cancel, write", ChildExit::exited(1), false, " - Операция записи отменена пользователем", false, true},
+        // The designer was asked to end while the child ran: no further node starts.
+        {"designer ending, read", ChildExit::stopped(), true, " - Операция чтения отменена пользователем", false, true},
         {"data errors", ChildExit::exited(2), true, " - Данные содержат ошибки. Узел: ИП 7 (7)", true, false},
         {"transfer error", ChildExit::exited(4), false, " - Ошибка передачи данных. Узел: ИП 7 (7)", true, false},
         {"database", ChildExit::exited(6), true,
@@ -175,6 +179,39 @@ TEST_F(ProcessChildRunnerTest, ExitCode_CrashAndMissingProgram_AreTold)
               ChildExit::Outcome::NotStarted);
 }
 
+TEST_F(ProcessChildRunnerTest, DesignerAskedToEnd_EndsTheChildWithEverythingItStarted)
+{
+    // The designer waited for its child however often it was asked to end, and
+    // ending the child alone left what the child had started.
+    const QString pids = programFolder() + QStringLiteral("pids");
+    const auto started = [&pids] { return QFile::exists(pids); };
+    for (const bool childHearsTheRequest : {true, false}) {
+        SCOPED_TRACE(childHearsTheRequest ? "child ends when asked" : "child ignores the request");
+        QFile::remove(pids);
+        const QString script = QStringLiteral("%1 sleep 600 & echo \"$$ $!\" > pids.new; mv pids.new pids; wait")
+                                   .arg(childHearsTheRequest ? QString() : QStringLiteral("trap '' TERM;"));
+
+        const ChildExit end = ProcessChildRunner(started, std::chrono::milliseconds(300))
+                                  .run({QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}});
+
+        EXPECT_EQ(end.outcome, ChildExit::Outcome::Stopped);
+        QFile file(pids);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray &pid : file.readAll().trimmed().split(' ')) {
+            SCOPED_TRACE(pid.toStdString());
+            EXPECT_TRUE(waitFor([&pid] { return !processRuns(pid.toLongLong()); }));
+        }
+    }
+}
+
+TEST_F(ProcessChildRunnerTest, DesignerAskedToEnd_StartsNoChild)
+{
+    const ChildExit end = ProcessChildRunner([] { return true; }).run(
+        {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("touch ran")}});
+    EXPECT_EQ(end.outcome, ChildExit::Outcome::Stopped);
+    EXPECT_FALSE(QFile::exists(programFolder() + QStringLiteral("ran")));
+}
+
 TEST_F(ProcessChildRunnerTest, Child_RunsInTheDesignersFolder)
 {
     const ChildExit end = runShell(QStringLiteral("pwd > here.txt"));
@@ -207,7 +244,7 @@ TEST_F(ChildCommandLines, CompanionStillBeingWritten_TheStartWaitsForIt)
     // A configurator that ends with code 7, padded so that writing it takes a while.
     const QByteArray configurator = QByteArray("#!/bin/sh\nexit 7\n") + QByteArray(48 * 1024 * 1024, '#');
     CompanionPrograms programs(programFolder(), {{QStringLiteral("QV.exe"), configurator}});
-    ProcessChildRunner runner(&programs);
+    ProcessChildRunner runner({}, std::chrono::seconds(3), &programs);
     programs.writeOut();
 
     const ChildExit exit = runner.run(ChildCommandLine::editor(*m_detector, {}, 115200));

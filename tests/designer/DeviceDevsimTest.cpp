@@ -4,10 +4,9 @@
 
 #include "ProgressLogTexts.h"
 #include "StructureWindowFixture.h"
+#include "WrittenCompanions.h"
 
 #include "designer/ChildRunner.h"
-#include "designer/CompanionPrograms.h"
-#include "designer/EmbeddedPrograms.h"
 #include "designer/windows/TfrmProgress.h"
 #include "platform/ui/PortMenus.h"
 #include "support/DevsimProcess.h"
@@ -29,13 +28,7 @@ protected:
     void SetUp() override
     {
         StructureWindowTest::SetUp();
-        m_companions = std::make_unique<CompanionPrograms>(
-            programFolder(), std::vector<CompanionPrograms::Program>{
-                                 {QStringLiteral("QV.exe"), EmbeddedPrograms::tunexa()},
-                                 {QStringLiteral("QX.exe"), EmbeddedPrograms::chronika()}});
-        m_companions->writeOut();
-        const Result<void> written = m_companions->waitUntilWritten();
-        ASSERT_TRUE(written) << written.errorText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(writeOutCompanions(programFolder(), m_companions));
         controller = addController(1);
         bus = addBusUnit(controller, 2);
         smoke = addDetector(bus, 3, QStringLiteral("ИПК"));

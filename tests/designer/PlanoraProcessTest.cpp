@@ -4,6 +4,7 @@
 #include "designer/DialogLog.h"
 #include "designer/DesignerTexts.h"
 
+#include "support/ProcessState.h"
 #include "support/QtPrinters.h"
 
 #include <QDeadlineTimer>
@@ -224,4 +225,43 @@ TEST_F(PlanoraProcessTest, WithoutTheTemplateArchive_TheStartFailsWithAnErrorAnd
     EXPECT_TRUE(boxes().value(0).startsWith(QStringLiteral("error: Невозможно создать проект"))) << qPrintable(boxes().join(u'\n'));
     EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
     EXPECT_FALSE(QFile::exists(bin() + QStringLiteral("QV.exe")));
+}
+
+TEST_F(PlanoraProcessTest, TerminationWhileWaitingForAChild_EndsTheChildWithItsOwnAndThenTheDesigner)
+{
+    // A "kill" while the designer waited for QV.exe or QX.exe left it running until
+    // the child ended by itself (20 s and more). Here the child ignores the request
+    // and has a child of its own.
+    ASSERT_TRUE(QFile::remove(program()));
+    const QByteArray helper = QFile::encodeName(QStringLiteral(PLANORA_OPENING_A_CHILD_PATH));
+    if (::link(helper.constData(), QFile::encodeName(program()).constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PLANORA_OPENING_A_CHILD_PATH), program()));
+    }
+    QProcess *designer = start(currentDirectory());
+    const QString pidsFile = bin() + QStringLiteral("child.pids");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(pidsFile); })) << "the editor did not start";
+    QList<qint64> pids;
+    for (const QByteArray &pid : readFile(pidsFile).trimmed().split(' '))
+        pids << pid.toLongLong();
+    ASSERT_EQ(pids.size(), 2);
+    // Whatever happens, nothing this test started stays behind.
+    struct EndLeftovers
+    {
+        const QList<qint64> &pids;
+        ~EndLeftovers()
+        {
+            for (const qint64 pid : pids)
+                if (processRuns(pid))
+                    ::kill(pid_t(pid), SIGKILL);
+        }
+    } endLeftovers{pids};
+
+    EXPECT_EQ(terminate(designer), 0);
+
+    for (const qint64 pid : pids)
+        EXPECT_TRUE(waitFor([pid] { return !processRuns(pid); })) << "process " << pid << " still runs";
+    EXPECT_EQ(programFolder(), (QStringList{"AddStIcons.icl", "Planora", "child.pids", "templates.zip"}))
+        << "working folder, companions and lock are gone";
+    EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join(u'\n'));
 }

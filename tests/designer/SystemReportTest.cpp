@@ -107,11 +107,18 @@ TEST_F(SystemReportTest, Failures_WriteNothingAndSaySo)
     EXPECT_EQ(shownTexts(), QStringList{"Устройство не выбрано"});
     EXPECT_FALSE(QFileInfo::exists(target()));
 
+    // Without its head the new report cannot be made: the report the user chose to
+    // overwrite was deleted all the same.
+    QFile old(target());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the report of last week");
+    old.close();
     select(window, {controller});
     ASSERT_TRUE(QFile::remove(SystemReport::headPath()));
     window->CreateReport(target(), SystemReport::SystemMode);
     EXPECT_EQ(shownTexts().back(), QStringLiteral("Не удается создать файл отчета"));
     EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_EQ(readAll(target()), "the report of last week");
 }
 
 TEST_F(SystemReportTest, Page_OpensInHeadlessChromium)

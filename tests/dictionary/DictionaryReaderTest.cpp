@@ -170,18 +170,18 @@ TEST(DictionaryReader, NumberKeyThatIsNoNumber_StopsWithPlaceAndText)
         QString message;
     } rows[] = {
         {"list entry", "[OptionalObjects]\nSupportedObjects=1\n1=x2001\n", "[OptionalObjects] 1",
-         "'x2001' is not a valid integer value"},
+         "'x2001' не является целым числом"},
         {"empty list entry", "[ManufacturerObjects]\nSupportedObjects=1\n1=\n", "[ManufacturerObjects] 1",
-         "'' is not a valid integer value"},
+         "'' не является целым числом"},
         {"object type", "[MandatoryObjects]\nSupportedObjects=1\n1=0x1000\n[1000]\nObjectType=VAR\n", "[1000] ObjectType",
-         "'VAR' is not a valid integer value"},
+         "'VAR' не является целым числом"},
         {"data type", "[MandatoryObjects]\nSupportedObjects=1\n1=0x1000\n[1000]\nDataType=UNSIGNED8\n",
-         "[1000] DataType", "'UNSIGNED8' is not a valid integer value"},
+         "[1000] DataType", "'UNSIGNED8' не является целым числом"},
         {"pdo mapping of a sub-index",
          "[MandatoryObjects]\nSupportedObjects=1\n1=0x1A00\n[1A00]\nSubNumber=1\n[1a00sub0]\nPDOMapping=yes\n",
-         "[1A00sub0] PDOMapping", "'yes' is not a valid integer value"},
+         "[1A00sub0] PDOMapping", "'yes' не является целым числом"},
         {"table size", "[ManufacturerObjects]\nSupportedObjects=1\n1=0x2500\n[2500]\nDataType=0xA0\nHighLimit=big\n",
-         "[2500] HighLimit", "'big' is not a valid integer value"},
+         "[2500] HighLimit", "'big' не является целым числом"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -65,9 +65,46 @@ TEST_F(TDictionaryFile, MissingFile_FailsAndLeavesTheDictionary)
     ASSERT_TRUE(dictionary.LoadFromFile(dictionaryFixture("minimal.eds")));
     const Result<void> result = dictionary.LoadFromFile(path("absent.eds"));
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().message, u"file not found");
+    EXPECT_EQ(result.error().message, u"файл не найден");
     EXPECT_EQ(dictionary.IndexCount(), 3);
     EXPECT_EQ(dictionary.Description, u"Датчик дымовой");
+}
+
+TEST_F(TDictionaryFile, FileThatListsNoObject_IsRefusedAsNotADeviceFile)
+{
+    // 64 KiB of random bytes read as an empty device, and a batch read replaced
+    // them with 285 bytes of empty sections.
+    QByteArray noise(65536, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 3) * 104729) & 0xFF);
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"binary noise", noise},
+        {"empty file", QByteArray()},
+        {"text that is no ini file", "Hello, this is a letter.\r\n"},
+        {"device texts without object lists", "[FileInfo]\r\nDescription=x\r\n[DeviceInfo]\r\nProductName=y\r\n"},
+        {"object lists that count nothing",
+         "[MandatoryObjects]\r\nSupportedObjects=0\r\n[OptionalObjects]\r\nSupportedObjects=0\r\n"
+         "[ManufacturerObjects]\r\nSupportedObjects=0\r\n"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString file = path(QStringLiteral("other.dcf"));
+        write(file, row.content);
+        TDictionary dictionary;
+        ASSERT_TRUE(dictionary.LoadFromFile(dictionaryFixture("minimal.eds")));
+
+        const Result<void> result = dictionary.LoadFromFile(file);
+
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().message, u"это не файл прибора: в нем нет ни одного объекта");
+        EXPECT_EQ(result.error().where, file);
+        EXPECT_EQ(dictionary.IndexCount(), 3) << "the open file stays";
+        EXPECT_EQ(dictionary.Description, u"Датчик дымовой");
+    }
 }
 
 TEST_F(TDictionaryFile, NameNotFound_IsTriedBesideTheProgram)
@@ -90,7 +127,7 @@ TEST_F(TDictionaryFile, FileBrokenHalfWay_LeavesNothingHalfLoadedToSave)
 
     const Result<void> result = dictionary.LoadFromFile(broken);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().message, u"'UNSIGNED8' is not a valid integer value");
+    EXPECT_EQ(result.error().message, u"'UNSIGNED8' не является целым числом");
     EXPECT_EQ(result.error().where, broken + QStringLiteral(" [2002] DataType"));
 
     TDictionary reference;

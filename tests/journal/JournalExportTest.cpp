@@ -152,6 +152,33 @@ TEST_F(JournalExportTest, Characters_OutsideWindows1251AndControlCharacters_Stay
     EXPECT_TRUE(text.contains(QStringLiteral("<td class=\"event\">&#196;&#65533;€</td>")));
 }
 
+TEST_F(JournalExportTest, StyleTypeNames_AreEscapedAsClassNamesOfTheStyleSheet)
+{
+    // A type named "a;}body{display:none}" in ExportGridStyle.ini was escaped for XML
+    // only: in the style sheet it ended its rule and hid the whole page.
+    IniDocument::fromText(QStringLiteral("[Type_1]\nType=a;}body{display:none}\n[Type_2]\nType=Неисправность\n"
+                                         "[Type_3]\nType=2nd-Fire_x\n[Type_4]\nType=</style>&\n"))
+        .saveToFile(folder.filePath(QStringLiteral("Hostile.ini")));
+    const TGridStyle style(folder.filePath(QStringLiteral("Hostile.ini")));
+    TLog journal(QStringLiteral("Журнал"));
+    journal.Add(record(at(2024, 5, 3, 10, 0, 5), event("a;}body{display:none}", "Пожар"), "x"));
+    const QString path = exportPage(journal, style, QString());
+    const QStringList lines = Cp1251Codec::decode(readFile(path)).split(QStringLiteral("\r\n"));
+
+    const QString colours = QStringLiteral(" {color: #000000; background-color: #ffffff;}");
+    EXPECT_EQ(lines.filter(QStringLiteral("tbody .")).mid(0, 4),
+              QStringList({"\t\ttbody .a\\3b \\7d body\\7b display\\3a none\\7d " + colours,
+                           "\t\ttbody .неисправность" + colours, "\t\ttbody .\\32 nd-fire_x" + colours,
+                           "\t\ttbody .\\3c \\2f style\\3e \\26 " + colours}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<tr class=\"a;}body{display:none}\"><td class=\"indicator ok\"></td>"
+                                              "<td>10:00:05</td><td>03 май 2024</td><td class=\"event\">Пожар</td>"
+                                              "<td class=\"object\">x</td></tr>")));
+    if (!ExportedPageCheck::xmllintAvailable())
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils): the page was not parsed";
+    EXPECT_EQ(ExportedPageCheck::htmlErrors(path), QString());
+    EXPECT_EQ(ExportedPageCheck::xmlErrors(path), QString());
+}
+
 TEST_F(JournalExportTest, FileThatCannotBeWritten_FailsAndOpensNothing)
 {
     const TGridStyle missing(folder.filePath(QStringLiteral("none.ini")));

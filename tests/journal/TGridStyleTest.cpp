@@ -87,4 +87,15 @@ TEST_F(TGridStyleTest, MissingFile_GivesBlackOnWhiteFixedItems)
     EXPECT_EQ(style.GetStyle(QStringLiteral("Fire")), style.GetItem(2));
 }
 
+TEST_F(TGridStyleTest, FileNameInOtherLetterCase_IsFound)
+{
+    // A data folder from Windows spelled the name otherwise: the event types were
+    // found, the styles were not, and every row came out black on white.
+    const QString written = styleFile(QStringLiteral("[Type_1]\r\nType=Fire\r\nBack=255\r\n"));
+    ASSERT_TRUE(QFile::rename(written, m_folder.filePath(QStringLiteral("MAINGRIDSTYLE.INI"))));
+    TGridStyle style(m_folder.filePath(QStringLiteral("MainGridStyle.ini")));
+    ASSERT_EQ(style.GetCount(), 4);
+    EXPECT_EQ(style.GetStyle(QStringLiteral("Fire"))->Back, 255);
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/LimitedProcess.h"
+#include "support/ProcessState.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,4 +63,24 @@ TEST(LimitedProcess, MissingProgram_FailsWithoutStarting)
     const Result<void> result = runLimited(QStringLiteral("/nonexistent/helper"), {});
     ASSERT_FALSE(result);
     EXPECT_TRUE(result.errorText().contains(QStringLiteral("/nonexistent/helper")));
+}
+
+TEST(LimitedProcess, ChildOverItsTime_EndsWithEverythingItStarted)
+{
+    // Only the direct child was killed: what it had started ran on.
+    QTemporaryDir folder;
+    const QString pids = folder.filePath(QStringLiteral("pids"));
+    ProcessLimits tight;
+    tight.seconds = 1;
+    const Result<void> result = runScript(QStringLiteral("sleep 600 & echo $! > \"$1\"; wait"), tight, {pids});
+    ASSERT_FALSE(result);
+    QFile file(pids);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const qint64 started = file.readAll().trimmed().toLongLong();
+    ASSERT_GT(started, 0);
+    // Its new parent reaps it in its own time.
+    const QDeadlineTimer deadline(20000);
+    while (processRuns(started) && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(processRuns(started)) << "the child's own child " << started << " still runs";
 }

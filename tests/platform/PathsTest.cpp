@@ -27,6 +27,30 @@ TEST(Paths, JoinStoredPath_MapsBackslashes)
     EXPECT_EQ(Paths::joinStoredPath("", "a\\b"), QStringLiteral("a/b"));
 }
 
+TEST(Paths, FolderFromCommandLine_ExistingFolderAsItStandsElseBackslashesAsSeparators)
+{
+    // A designer in a folder with "\\" in its name sent the journal reader looking
+    // for its data in a folder that does not exist.
+    QTemporaryDir root;
+    const QString odd = root.filePath(QStringLiteral("Проект\\2024"));
+    ASSERT_TRUE(QDir().mkpath(odd + QStringLiteral("/Log")));
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString folder;
+    } rows[] = {
+        {"existing folder with a backslash", odd + QStringLiteral("/Log"), odd + QStringLiteral("/Log/")},
+        {"the same with its slash", odd + QStringLiteral("/Log/"), odd + QStringLiteral("/Log/")},
+        {"stored path that does not exist", QStringLiteral("C:\\Орника\\Log\\"), QStringLiteral("C:/Орника/Log/")},
+        {"existing folder named with backslashes", root.path() + QStringLiteral("\\"), root.path() + QStringLiteral("/")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Paths::folderFromCommandLine(row.text), row.folder);
+    }
+}
+
 TEST(Paths, IsPlainFileName_Table)
 {
     struct Row { const char *name; bool plain; };

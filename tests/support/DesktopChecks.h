@@ -60,6 +60,10 @@ inline QPoint offCentre(const QWidget &window, const QPoint &centre)
     return {std::abs(d.x()), std::abs(d.y())};
 }
 
+/// The title the window manager shows for the window: its _NET_WM_NAME as the
+/// toolkit set it on the X server (the toolkit may add to the window's own title).
+QString shownTitle(const QWidget &window);
+
 /// Waits until the window is the application's active window.
 inline bool waitForActive(QWidget &window, int timeoutMs = 20000)
 {

@@ -3,6 +3,7 @@
 #include "configurator/windows/FormulaEdit.h"
 #include "configurator/windows/FormulaHighlighter.h"
 #include "platform/WinColor.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -12,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,8 +38,50 @@ QColor colourOf(CompletionColour colour)
     return FormulaHighlighter::identifierColour();
 }
 
-/// Draws an entry as the list shows it: the name in its colour, the index words of a
-/// type in black italics between brackets of the symbol colour, and the description.
+/// One run of the entry's first column: the name, or a bracket, comma or index word.
+struct NamePiece
+{
+    enum class Colour { Entry, Symbol, Plain };
+    QString text;
+    Colour colour;
+    bool italic;
+};
+
+/// The first column as the list draws it: the name in its colour, then the index
+/// words of a type in italics between brackets of the symbol colour.
+QList<NamePiece> namePieces(const QString &name, const QStringList &words)
+{
+    QList<NamePiece> pieces{{name, NamePiece::Colour::Entry, false}};
+    if (words.isEmpty())
+        return pieces;
+    pieces.append({QStringLiteral("["), NamePiece::Colour::Symbol, false});
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            pieces.append({QStringLiteral(","), NamePiece::Colour::Plain, false});
+        pieces.append({words[i], NamePiece::Colour::Plain, true});
+    }
+    pieces.append({QStringLiteral("]"), NamePiece::Colour::Symbol, false});
+    return pieces;
+}
+
+/// The first column is bold.
+QFont pieceFont(const QFont &base, const NamePiece &piece)
+{
+    QFont font = base;
+    font.setBold(true);
+    font.setItalic(piece.italic);
+    return font;
+}
+
+int namePiecesWidth(const QFont &base, const QList<NamePiece> &pieces)
+{
+    int width = 0;
+    for (const NamePiece &piece : pieces)
+        width += QFontMetrics(pieceFont(base, piece)).horizontalAdvance(piece.text);
+    return width;
+}
+
+/// Draws an entry as the list shows it: the name pieces and the description.
 class EntryDelegate : public QStyledItemDelegate
 {
 public:
@@ -59,27 +104,14 @@ public:
             painter->restore();
             return;
         }
-        QFont bold = option.font;
-        bold.setBold(true);
-        const auto draw = [&](const QString &text, const QColor &colour, bool italic) {
-            QFont font = bold;
-            font.setItalic(italic);
+        const QColor colours[] = {index.data(kColourRole).value<QColor>(), FormulaHighlighter::symbolColour(), plain};
+        for (const NamePiece &piece : namePieces(index.data(Qt::DisplayRole).toString(),
+                                                 index.data(kIndexWordsRole).toStringList())) {
+            const QFont font = pieceFont(option.font, piece);
             painter->setFont(font);
-            painter->setPen(selected ? plain : colour);
-            painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, text);
-            rect.setLeft(rect.left() + QFontMetrics(font).horizontalAdvance(text));
-        };
-        const QColor symbol = FormulaHighlighter::symbolColour();
-        draw(index.data(Qt::DisplayRole).toString(), index.data(kColourRole).value<QColor>(), false);
-        const QStringList words = index.data(kIndexWordsRole).toStringList();
-        if (!words.isEmpty()) {
-            draw(QStringLiteral("["), symbol, false);
-            for (int i = 0; i < words.size(); ++i) {
-                if (i > 0)
-                    draw(QStringLiteral(","), plain, false);
-                draw(words[i], plain, true);
-            }
-            draw(QStringLiteral("]"), symbol, false);
+            painter->setPen(selected ? plain : colours[int(piece.colour)]);
+            painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, piece.text);
+            rect.setLeft(rect.left() + QFontMetrics(font).horizontalAdvance(piece.text));
         }
         painter->restore();
     }
@@ -133,14 +165,31 @@ void FormulaItemList::open(const CompletionList &list)
         description->setEditable(false);
         m_model->appendRow({name, description});
     }
-    QFont bold = m_view->font();
+    // Each column as wide as its widest entry in the desktop's fonts: the list's own
+    // measure (the widest word and two blanks) counts average letters, and Cyrillic
+    // letters in bold are wider than the average.
+    const QFont font = m_view->font();
+    QFont bold = font;
     bold.setBold(true);
-    m_view->setColumnWidth(0, QFontMetrics(bold).averageCharWidth() * list.nameWidth + 2 * kTextMargin);
+    const int blanks = QFontMetrics(bold).horizontalAdvance(QStringLiteral("  "));
+    int nameColumn = QFontMetrics(bold).averageCharWidth() * list.nameWidth + 2 * kTextMargin;
+    int descriptionColumn = 0;
+    for (const CompletionItem &entry : list.items) {
+        nameColumn = std::max(nameColumn, namePiecesWidth(font, namePieces(entry.name, entry.indexWords)) + blanks +
+                                              2 * kTextMargin);
+        descriptionColumn =
+            std::max(descriptionColumn, QFontMetrics(font).horizontalAdvance(entry.description) + 2 * kTextMargin);
+    }
+    m_view->setColumnWidth(0, nameColumn);
+    m_view->setColumnWidth(1, descriptionColumn);
     m_start = m_editor->caret();
     m_completer->setCompletionPrefix(QString());
     QRect place = m_editor->cursorRect().translated(m_editor->viewport()->pos());
-    place.setWidth(kWidth + m_view->verticalScrollBar()->sizeHint().width());
+    place.setWidth(std::max(kWidth, nameColumn + descriptionColumn) + m_view->verticalScrollBar()->sizeHint().width() +
+                   2 * m_view->frameWidth());
+    // The completer keeps the list on the screen, narrowed to the screen's width at most.
     m_completer->complete(place);
+    WindowPlacement::placeInsideScreen(*m_view, m_view->pos());
     m_view->setCurrentIndex(m_completer->completionModel()->index(0, 0));
     m_editor->setListOpen(true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The formula editor's item list: a two-column popup under the caret (the entry in its
 // colour, bold, with the index words of a type in italics; its description beside it),
-// 15 lines high and 450 wide on a cream background. What is typed while it is open
+// 15 lines high and at least 450 wide on a cream background, each column as wide as its
+// widest entry, whole on the screen. What is typed while it is open
 // narrows it; Enter or Tab chooses, Esc closes it. The entries come from the core's
 // FormulaCompletion.
 

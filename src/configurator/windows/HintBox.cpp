@@ -1,6 +1,7 @@
 #include "configurator/windows/HintBox.h"
 
 #include "platform/WinColor.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -27,6 +28,6 @@ void HintBox::showLines(const QStringList &lines, const QPoint &globalPosition)
     m_lines = lines;
     setText(lines.join(u'\n'));
     adjustSize();
-    move(globalPosition);
+    WindowPlacement::placeInsideScreen(*this, globalPosition);
     show();
 }

@@ -16,11 +16,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tunexa {
 
 namespace {
 
 constexpr int kMargin = 8;
+constexpr int kLimitsRowHeight = 80;
 
 QLabel *centredLabel(QWidget *parent)
 {
@@ -64,13 +67,15 @@ TframeDefaultData::TframeDefaultData(FrameHost &host, QWidget *parent) : TframeD
     typeRow->addWidget(gbxAccessType, 1);
 
     // The two boxes of this row are placed by pnlLimitsDefResize, not by a layout.
-    pnlLimitsDef = panel(this, 80);
+    pnlLimitsDef = panel(this, kLimitsRowHeight);
     pnlLimitsDef->installEventFilter(this);
     gbxLimits = new QGroupBox(QStringLiteral(" Диапазон допустимых значений "), pnlLimitsDef);
     lblLimits = centredLabel(gbxLimits);
     (new QVBoxLayout(gbxLimits))->addWidget(lblLimits);
     gbxDefaultValue = new QGroupBox(QStringLiteral(" Значение по умолчанию "), pnlLimitsDef);
     lblDefaultValue = centredLabel(gbxDefaultValue);
+    // A formula's default may be long: it wraps, and the row grows to hold it.
+    lblDefaultValue->setWordWrap(true);
     btnDefaultValue = new QPushButton(QStringLiteral("Восстановить"), gbxDefaultValue);
     auto *defaults = new QHBoxLayout(gbxDefaultValue);
     defaults->addWidget(lblDefaultValue, 1);
@@ -171,18 +176,25 @@ void TframeDefaultData::pnlLimitsDefResize()
     const int left = kMargin;
     const int width = pnlLimitsDef->width() - 2 * kMargin;
     const int top = 4;
-    const int height = pnlLimitsDef->height() - 8;
     const bool limitsShown = !gbxLimits->isHidden();
     const bool defaultShown = !gbxDefaultValue->isHidden();
+    QRect limits(left, top, width, 0);
+    QRect defaults(left, top, width, 0);
     if (limitsShown && defaultShown) {
         const PropertyTexts::SideBySide boxes = PropertyTexts::sideBySide(left, width);
-        gbxLimits->setGeometry(left, top, boxes.firstWidth, height);
-        gbxDefaultValue->setGeometry(boxes.secondLeft, top, boxes.secondWidth, height);
-    } else if (limitsShown) {
-        gbxLimits->setGeometry(left, top, width, height);
-    } else if (defaultShown) {
-        gbxDefaultValue->setGeometry(left, top, width, height);
+        limits.setWidth(boxes.firstWidth);
+        defaults.setLeft(boxes.secondLeft);
+        defaults.setWidth(boxes.secondWidth);
     }
+    // The form's height, or what a wrapped default needs.
+    int height = kLimitsRowHeight - 8;
+    if (defaultShown)
+        height = std::max(height, gbxDefaultValue->heightForWidth(defaults.width()));
+    pnlLimitsDef->setFixedHeight(height + 8);
+    if (limitsShown)
+        gbxLimits->setGeometry(limits.adjusted(0, 0, 0, height));
+    if (defaultShown)
+        gbxDefaultValue->setGeometry(defaults.adjusted(0, 0, 0, height));
 }
 
 bool TframeDefaultData::eventFilter(QObject *watched, QEvent *event)

@@ -26,15 +26,17 @@ public:
     /// The open dictionary; set before ShowData.
     TDictionary *Dictionary = nullptr;
 
-    QWidget *pnlDicTop;
-    QGroupBox *gbxDicVersion;
-    QLabel *lblDicVersion;
-    QGroupBox *gbxDicCreation;
-    QLabel *lblDicCreation;
-    QGroupBox *gbxDicDescription;
-    QPlainTextEdit *memDicDescription;
-    QGroupBox *gbxDicComments;
-    QPlainTextEdit *memDicComments;
+    // Null until made: the top panel's filter sees the events of its children while
+    // the frame is still building them.
+    QWidget *pnlDicTop = nullptr;
+    QGroupBox *gbxDicVersion = nullptr;
+    QLabel *lblDicVersion = nullptr;
+    QGroupBox *gbxDicCreation = nullptr;
+    QLabel *lblDicCreation = nullptr;
+    QGroupBox *gbxDicDescription = nullptr;
+    QPlainTextEdit *memDicDescription = nullptr;
+    QGroupBox *gbxDicComments = nullptr;
+    QPlainTextEdit *memDicComments = nullptr;
 
     void memDicCommentsChange();
     /// Stores the memo's lines as the dictionary's comment lines.

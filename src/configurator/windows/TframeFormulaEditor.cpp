@@ -464,6 +464,11 @@ void TframeFormulaEditor::pnlFormulaEditorEmuResize()
     mgdFormulaEmu->SetColWidths(0, mgdFormulaEmu->viewport()->width() - mgdFormulaEmu->ColWidths(1) - 2);
 }
 
+QSize TframeFormulaEditor::sizeHint() const
+{
+    return {TframeData::sizeHint().width(), minimumSizeHint().height()};
+}
+
 bool TframeFormulaEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == pnlFormulaEditorEmu && event->type() == QEvent::Resize)

@@ -103,6 +103,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// The frame fills what the frames above it leave; it asks for no more than its
+    /// least height, so that at the window's own size the emulator is in view and the
+    /// scroll box scrolls only when even that does not fit.
+    QSize sizeHint() const override;
 
 private:
     void buildForm();

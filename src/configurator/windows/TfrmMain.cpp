@@ -17,6 +17,7 @@
 #include "configurator/windows/TframeParameterName.h"
 #include "configurator/windows/TfrmProgress.h"
 #include "configurator/windows/TfrmTerminal.h"
+#include "controls/GridColumnFit.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
 #include "dictionary/TDataTransfer.h"
@@ -24,11 +25,14 @@
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
 #include "platform/DialogService.h"
+#include "platform/MessageKind.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/ProgramStart.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,6 +138,13 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // Destroying the widgets would move the focus out of the frames once this window
+    // and its document are gone: the value editor's exit would write into a freed
+    // element, and the application, which outlives us, would still tell us. So we stop
+    // listening, and the focus leaves while everything it touches still lives.
+    disconnect(qApp, &QApplication::focusChanged, this, &TfrmMain::focusChanged);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
     m_process.OnDialogModeChanged = nullptr;
     m_process.OnDebugModeChanged = nullptr;
     m_document.Messages().SetView(nullptr);
@@ -331,6 +342,8 @@ void TfrmMain::createPanes()
     const int widths[] = {36, 85, 311, 375};
     for (int col = 0; col < 4; ++col)
         mgdMsgs->SetColWidths(col, widths[col]);
+    GridColumnFit::widenFor(*mgdMsgs, 0, {QStringLiteral("00:00")});
+    GridColumnFit::widenFor(*mgdMsgs, 1, messageKindTexts());
     mgdMsgs->SetAlignmentH(mahCenter);
     mgdMsgs->SetToolTips(true);
     mgdMsgs->OnSelectCell = [this](TMultiGrid *, int col, int row, bool &canSelect) {
@@ -452,6 +465,7 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
         tmrStartUp.start();
         return true;
     }
+    WindowPlacement::centreOnScreen(*this);
     show();
     raise();
     activateWindow();
@@ -468,7 +482,7 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
     if (line.caption) {
         setWindowTitle(*line.caption);
         // The application's title: the caption of its boxes.
-        QCoreApplication::setApplicationName(*line.caption);
+        ProgramStart::setTitle(*line.caption);
         CaptionFixed = true;
     }
     if (line.rootName)
@@ -678,6 +692,7 @@ void TfrmMain::treeRebuilt()
     m_lastFocused = QPersistentModelIndex();
     vtvDictionary->expandAll();
     vtvDictionary->setCurrentIndex(m_document.Tree().root());
+    updateOperationActions();
 }
 
 void TfrmMain::focusChanged(QWidget *old, QWidget *now)
@@ -879,7 +894,8 @@ void TfrmMain::EnableWriteCurrent(bool enabled)
 
 void TfrmMain::updateOperationActions()
 {
-    const bool available = m_operations != nullptr;
+    // Without a file open there is nothing to read into or write from.
+    const bool available = m_operations != nullptr && !m_document.FileName.isEmpty();
     mnuMain_ReadCurrent->setEnabled(available && m_readCurrentAllowed);
     mnuMain_WriteCurrent->setEnabled(available && m_writeCurrentAllowed);
     for (QAction *item : {mnuMain_ReadVisible, mnuMain_WriteVisible, mnuMain_CompareVisible})
@@ -999,20 +1015,36 @@ void TfrmMain::tmrStartUpTimer()
 
 void TfrmMain::batchRun()
 {
+    // An argument database that went over its bounds while the file was checked has
+    // failed like one that cannot be connected: formulas can be neither read nor
+    // written without it.
+    const auto dataBaseFailed = [this] {
+        FormulaEngine *engine = frameFormulaEditor->engine();
+        return engine && engine->dataBase().overBound();
+    };
+    if (dataBaseFailed()) {
+        m_process.ReturnCode = rcDatabaseError;
+        return;
+    }
     // Whatever happens, the run ends with a code and the program closes: an error
     // box nobody sees would keep the designer waiting for ever.
+    bool done = false;
     try {
         if (m_process.Mode == kBatchReadMode) {
             // A file that cannot be written back throws: the read did not arrive.
-            if (m_operations->ReadAll())
+            done = m_operations->ReadAll();
+            if (done)
                 m_document.Dictionary()->SaveToFile(m_document.FileName);
         } else if (m_process.Mode == kBatchWriteMode) {
-            m_operations->WriteAll();
+            done = m_operations->WriteAll();
         }
     } catch (const std::exception &error) {
         m_document.Messages().Add(MessageKind::Error, kNoNode, SystemError::textOf(error), m_document.FileName);
         m_process.ReturnCode = rcTransferError;
+        return;
     }
+    if (!done && dataBaseFailed())
+        m_process.ReturnCode = rcDatabaseError;
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "configurator/TProcessCtrl.h"
 #include "configurator/windows/ConfiguratorPictures.h"
 #include "platform/DialogService.h"
+#include "platform/ui/TaskBar.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -68,6 +69,8 @@ void TfrmProgress::showWindow()
     m_percentBar.reset();
     Tag = 1;
     WindowPlacement::centreOnScreen(*this);
+    // A tool window: no button on the task bar, also in a batch run where it shows alone.
+    TaskBar::keepOff(*this);
     show();
 }
 

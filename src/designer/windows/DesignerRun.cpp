@@ -14,8 +14,8 @@
 #include "designer/windows/TfrmSetMessages.h"
 #include "designer/windows/TfrmStructure.h"
 #include "platform/DialogService.h"
+#include "platform/ExceptionBox.h"
 #include "platform/Paths.h"
-#include "platform/SystemError.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,13 +51,15 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     windows.alarmMessages = &frmSetMessages;
     frmMain.setChildWindows(windows);
     // A termination request closes the main window as its close box does, once no
-    // box is open and no operation runs.
+    // box is open and no operation runs. A child program that runs meanwhile is
+    // ended by the child runner, and no other starts until the request is taken up.
     QTimer pendingClose;
     pendingClose.setInterval(200);
     QObject::connect(&pendingClose, &QTimer::timeout, &frmMain, [&pendingClose, &frmMain] {
         if (QApplication::activeModalWidget() || !frmMain.isEnabled())
             return;
         pendingClose.stop();
+        TerminationRequests::acknowledge();
         frmMain.close();
     });
     QObject::connect(&terminationRequests, &TerminationRequests::requested, &pendingClose,
@@ -87,7 +89,8 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     {
         std::unique_ptr<ChildRunner> previous;
         ~CompanionRunner() { ChildRunner::install(std::move(previous)); }
-    } companionRunner{ChildRunner::install(std::make_unique<ProcessChildRunner>(&programs))};
+    } companionRunner{ChildRunner::install(
+        std::make_unique<ProcessChildRunner>(&TerminationRequests::pending, std::chrono::seconds(3), &programs))};
 
     frmMain.show();
     if (!frmMain.openFirstProject())
@@ -105,15 +108,9 @@ int runDesigner(std::vector<CompanionPrograms::Program> companions, SoundPlayer 
         DialogService::instance().showError(DesignerTexts::kLockTaken);
         return kExitLocked;
     }
-    QApplication::setApplicationName(QStringLiteral("Planora"));
-    try {
-        return runLocked(std::move(companions), soundPlayer);
-    } catch (const std::exception &error) {
-        DialogService::instance().showError(SystemError::textOf(error));
-    } catch (...) {
-        DialogService::instance().showError(QString());
-    }
-    return kExitStartFailed;
+    int exitCode = kExitStartFailed;
+    ExceptionBox::guard([&] { exitCode = runLocked(std::move(companions), soundPlayer); });
+    return exitCode;
 }
 
 } // namespace planora

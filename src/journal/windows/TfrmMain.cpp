@@ -1,6 +1,7 @@
 #include "journal/windows/TfrmMain.h"
 
 #include "configurator/windows/TfrmTerminal.h"
+#include "controls/GridColumnFit.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
 #include "journal/JournalExport.h"
@@ -15,10 +16,12 @@
 #include "journal/windows/TfrmReadWizard.h"
 #include "platform/DialogService.h"
 #include "platform/DocumentOpener.h"
+#include "platform/MessageKind.h"
 #include "platform/Paths.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -149,6 +152,8 @@ void TfrmMain::createMenus()
     mnuMain_ClearMsgs->setToolTip(QStringLiteral("Очистить журнал сообщений"));
 
     m_portMenus = new PortMenus(m_port, this);
+    // The reader lists the ports once, at start-up.
+    m_portMenus->setRefilledOnDropDown(false);
     mnuMain_Connection = menuBar()->addMenu(QStringLiteral("Свя&зь"));
     mnuMain_Connection->addMenu(m_portMenus->portMenu());
     mnuMain_Connection->addMenu(m_portMenus->baudMenu());
@@ -247,10 +252,8 @@ void TfrmMain::fitTimeAndDateColumns(TMultiGrid *grid)
 {
     // The widths are those of the system's own fonts; wider fonts here get what the
     // widest time and date texts need, so that none is cut.
-    const QFontMetrics metrics(grid->font());
-    const int margin = 2 * grid->IndentH() + 6;
-    grid->SetColWidths(1, std::max(grid->ColWidths(1), metrics.horizontalAdvance(QStringLiteral("[ 00000000 ]")) + margin));
-    grid->SetColWidths(2, std::max(grid->ColWidths(2), metrics.horizontalAdvance(QStringLiteral("00 июн 0000")) + margin));
+    GridColumnFit::widenFor(*grid, 1, {QStringLiteral("[ 00000000 ]")});
+    GridColumnFit::widenFor(*grid, 2, {QStringLiteral("00 июн 0000")});
 }
 
 void TfrmMain::createMessagePanel()
@@ -269,11 +272,11 @@ void TfrmMain::createMessagePanel()
     mgdMsgs->SetAlignmentV(mavCenter);
     mgdMsgs->setSelectionBehavior(QAbstractItemView::SelectRows);
     // As the journal grids: at least what the widest time and kind texts need.
-    const QFontMetrics metrics(mgdMsgs->font());
-    const int margin = 2 * mgdMsgs->IndentH() + 6;
-    mgdMsgs->SetColWidths(0, std::max(36, metrics.horizontalAdvance(QStringLiteral("00:00")) + margin));
-    mgdMsgs->SetColWidths(1, std::max(85, metrics.horizontalAdvance(QStringLiteral("Подтверждение")) + margin));
+    mgdMsgs->SetColWidths(0, 36);
+    mgdMsgs->SetColWidths(1, 85);
     mgdMsgs->SetColWidths(2, 689);
+    GridColumnFit::widenFor(*mgdMsgs, 0, {QStringLiteral("00:00")});
+    GridColumnFit::widenFor(*mgdMsgs, 1, messageKindTexts());
     mgdMsgs->viewport()->installEventFilter(this);
     mgdMsgs->OnSelectCell = [this](TMultiGrid *, int col, int row, bool &canSelect) {
         canSelect = m_messages && m_messages->CanSelectCell(col, row);
@@ -351,7 +354,7 @@ void TfrmMain::applyCommandLine(const QStringList &arguments)
     m_processCtrl.UseReturnCode = m_processCtrl.UseReturnCode || line.useReturnCode;
     if (line.caption) {
         setWindowTitle(*line.caption);
-        QGuiApplication::setApplicationDisplayName(*line.caption);
+        ProgramStart::setTitle(*line.caption);
         m_captionFixed = true;
     }
     m_deviceName = line.deviceName;
@@ -383,12 +386,7 @@ void TfrmMain::applyCommandLine(const QStringList &arguments)
 
 void TfrmMain::SetDataDir(const QString &text)
 {
-    // The designer names the folder as it stores paths, with "\"; the folder itself
-    // is a path of this machine.
-    QString folder = Paths::joinStoredPath(QString(), text);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    m_dataDir = folder;
+    m_dataDir = Paths::folderFromCommandLine(text);
 }
 
 void TfrmMain::SetLayoutType(int n)

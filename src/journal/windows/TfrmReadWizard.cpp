@@ -49,8 +49,9 @@ TfrmReadWizard::TfrmReadWizard(QWidget *parent) : QDialog(parent)
     Label5->setFont(bold);
     Label5->setWordWrap(true);
     wseCount = new TWinSpinEdit(GroupBox1);
-    wseCount->SetMinValue(1);
+    // The maximum first: a spin edit ignores a minimum while its maximum is 0.
     wseCount->SetMaxValue(65535);
+    wseCount->SetMinValue(1);
     wseCount->SetValue(100);
     wseCount->setFixedWidth(90);
     auto *countLayout = new QHBoxLayout(GroupBox1);

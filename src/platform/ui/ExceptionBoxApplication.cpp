@@ -1,7 +1,6 @@
 #include "platform/ui/ExceptionBoxApplication.h"
 
-#include "platform/DialogService.h"
-#include "platform/SystemError.h"
+#include "platform/ExceptionBox.h"
 
 ExceptionBoxApplication::ExceptionBoxApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -10,10 +9,7 @@ ExceptionBoxApplication::ExceptionBoxApplication(int &argc, char **argv)
 
 bool ExceptionBoxApplication::notify(QObject *receiver, QEvent *event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        DialogService::instance().showError(SystemError::textOf(error));
-    }
-    return false;
+    bool handled = false;
+    ExceptionBox::guard([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }

@@ -68,7 +68,14 @@ PortMenus::PortMenus(SerialPort *port, QWidget *parent)
     }
     m_port->setBaudRate(BaudRates::kDefaultRate);
 
-    connect(m_portPopup, &QMenu::aboutToShow, this, &PortMenus::fill);
+    setRefilledOnDropDown(true);
+}
+
+void PortMenus::setRefilledOnDropDown(bool refilled)
+{
+    disconnect(m_refillOnDropDown);
+    if (refilled)
+        m_refillOnDropDown = connect(m_portPopup, &QMenu::aboutToShow, this, &PortMenus::fill);
 }
 
 void PortMenus::clearPortItems()

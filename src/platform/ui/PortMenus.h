@@ -42,8 +42,12 @@ public:
     /// Lists the ports again. The port chosen before stays chosen while it exists;
     /// otherwise the first port is taken. Without any port the menus hold the single
     /// item "COM-порты отсутствуют", the button reads "---", the port name becomes
-    /// empty, and noPorts is emitted. The port drop-down refills itself as it opens.
+    /// empty, and noPorts is emitted. The port drop-down refills itself as it opens,
+    /// unless setRefilledOnDropDown(false) says otherwise.
     void fill();
+    /// Whether opening the port drop-down lists the ports again (the designer and the
+    /// configurator do; the journal reader lists them once, at start-up).
+    void setRefilledOnDropDown(bool refilled);
     /// Chooses the first listed port whose name equals text regardless of letter
     /// case; false, nothing changed, when no port matches.
     bool selectPort(const QString &text);
@@ -91,4 +95,5 @@ private:
     QActionGroup *m_portGroup;
     QActionGroup *m_baudGroup;
     QList<QAction *> m_portItems;
+    QMetaObject::Connection m_refillOnDropDown;
 };

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace {
@@ -52,22 +55,42 @@ DialogService::Answer answerOf(int button)
     }
 }
 
+/// A box of plain text (a name that looks like markup is shown as typed), titled with
+/// the caption or else the program's title, and wide enough for the window manager
+/// to show that title whole beside its buttons.
+int execBox(QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    const QString title = caption.isEmpty() ? QCoreApplication::applicationName() : caption;
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(WidgetDialogService::titleWidth(title), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
+
 } // namespace
+
+int WidgetDialogService::titleWidth(const QString &title)
+{
+    // Window managers draw titles bold; beside the title stand the window's icon and
+    // its three buttons.
+    constexpr int kTitleBarButtons = 4 * 24 + 24;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarButtons;
+}
 
 DialogService::Answer WidgetDialogService::showMessage(const QString &caption, const QString &text, Icon icon,
                                                        Buttons buttons)
 {
-    QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    return answerOf(box.exec());
+    return answerOf(execBox(boxIcon(icon), caption, text, boxButtons(buttons)));
 }
 
 void WidgetDialogService::showError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    execBox(QMessageBox::Critical, QString(), text, QMessageBox::Ok);
 }
 
 void WidgetDialogService::flashWindow()

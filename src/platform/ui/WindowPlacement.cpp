@@ -261,4 +261,15 @@ void spanTopOfScreen(QWidget &window)
     });
 }
 
+void placeInsideScreen(QWidget &popup, const QPoint &wanted)
+{
+    const QScreen *screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect place(wanted, popup.frameGeometry().size());
+    if (screen)
+        place = keptInside(place, screen->availableGeometry());
+    popup.move(place.topLeft());
+}
+
 } // namespace WindowPlacement

@@ -1,7 +1,8 @@
 #pragma once
 // Where the programs' windows appear when they open: centred on the screen, or over
 // another window, or across the top of the screen. The whole frame is placed, title
-// bar included, and it stays on the screen's available area.
+// bar included, and it stays on the screen's available area. Popups at the caret
+// stay whole on the screen.
 
 class QPoint;
 class QWidget;
@@ -28,5 +29,9 @@ void centreOnScreenWhenShown(QWidget &window);
 /// Puts the window's frame across the top of the screen's available area: its
 /// left, top and right edges on the area's, its height its own.
 void spanTopOfScreen(QWidget &window);
+
+/// Moves a popup (a list or a hint at the caret) to the point, or as near to it as
+/// keeps the popup whole on the available area of the screen under the point.
+void placeInsideScreen(QWidget &popup, const QPoint &wanted);
 
 } // namespace WindowPlacement

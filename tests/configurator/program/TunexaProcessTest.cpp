@@ -292,3 +292,53 @@ TEST_F(TunexaProcess, BatchWriteOfANodeWithFormulas_SendsTheTableAndTheFormulas)
     EXPECT_TRUE(sent.contains(QStringLiteral("02010203210002040026FFFF"))) << sent.join(u'\n').toStdString();
     EXPECT_TRUE(sent.contains(QStringLiteral("020102032001000105"))) << "the delay 5";
 }
+
+TEST_F(TunexaProcess, ArgumentDatabaseWithAnEndlessView_EndsWithDatabaseErrorAndLeavesTheDevice)
+{
+    // A view over an endless recursive query kept "Tunexa -read" at 100 % CPU for
+    // ever, and the designer waiting for it on every node.
+    ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(
+        file("ArgDef.mdb"), "ALTER TABLE Root RENAME TO RootOld; CREATE VIEW Root AS WITH RECURSIVE c(x) AS "
+                            "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT r.* FROM c, RootOld r;"));
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        DevsimProcess device;
+        ASSERT_TRUE(device.start(QString::fromUtf8(kOtherDevice))) << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        const QByteArray before = fileBytes("node.dcf");
+
+        const ProcessRun result = run(batchLine(mode, "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 6) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_EQ(fileBytes("node.dcf"), before);
+        EXPECT_TRUE(device.receivedFrames().isEmpty()) << "no request goes out over a failed database";
+    }
+}
+
+TEST_F(TunexaProcess, FileThatIsNoDeviceFile_EndsWithDataErrorsAndStaysAsItWas)
+{
+    // Random bytes read as an empty device: the read ended with success and replaced
+    // them with empty sections, and the write ended with success too.
+    QByteArray noise(65536, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 3) * 104729) & 0xFF);
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        DevsimProcess device;
+        ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
+        QFile out(file("bin.dcf"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(noise);
+        out.close();
+
+        const ProcessRun result = run(batchLine(mode, "bin.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_TRUE(fileBytes("bin.dcf") == noise) << "never written";
+        EXPECT_TRUE(device.receivedFrames().isEmpty());
+    }
+}

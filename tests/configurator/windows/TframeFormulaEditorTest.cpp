@@ -323,7 +323,7 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     settle();
     ASSERT_TRUE(frame.scpFormulaItem->isOpen());
     QTreeView *list = frame.scpFormulaItem->view();
-    EXPECT_EQ(list->width(), FormulaItemList::kWidth + list->verticalScrollBar()->sizeHint().width());
+    EXPECT_GE(list->width(), FormulaItemList::kWidth + list->verticalScrollBar()->sizeHint().width());
 
     // On a real display the screen shows the list where it stands; offscreen it is a
     // window of its own, painted onto the frame at its place.
@@ -348,4 +348,86 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     EXPECT_GE(frame.splFormulaEditor->sizes().value(1), frame.pnlFormulaEditorEmu->minimumHeight());
     const QString emulator = QStringLiteral(TEST_BINARY_DIR "/formula-editor-emulator.png");
     EXPECT_TRUE(frame.grab().save(emulator)) << emulator.toStdString();
+}
+
+namespace {
+
+/// Every entry the list shows stands whole in its columns, and the list whole on the screen.
+void expectWholeOnScreen(FormulaItemList &items)
+{
+    QTreeView *view = items.view();
+    EXPECT_TRUE(view->screen()->availableGeometry().contains(view->geometry()))
+        << "list at " << view->x() << "," << view->y() << " " << view->width() << "x" << view->height();
+    QFont bold = view->font();
+    bold.setBold(true);
+    const QAbstractItemModel *shown = view->model();
+    EXPECT_LE(view->columnWidth(0) + view->columnWidth(1), view->viewport()->width());
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QString name = shown->index(row, 0).data().toString();
+        const QString description = shown->index(row, 1).data().toString();
+        EXPECT_LT(QFontMetrics(bold).horizontalAdvance(name), view->columnWidth(0)) << name.toStdString();
+        EXPECT_LT(QFontMetrics(view->font()).horizontalAdvance(description), view->columnWidth(1))
+            << description.toStdString();
+    }
+}
+
+/// Puts the frame's right edge at the screen's, where lists at the caret must move left.
+void moveToTheRightEdge(QWidget &frame)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frame.move(area.right() - frame.frameGeometry().width() + 1, area.top());
+}
+
+} // namespace
+
+// The shipped database's lists cut "Задымленность" and the long type descriptions, and
+// the list ran off the screen's right edge.
+TEST_F(TframeFormulaEditorTest, ShippedDatabasesLists_ShowEveryEntryWholeOnTheScreen)
+{
+    TframeFormulaEditor shipped;
+    shipped.setServices(run, log, host, editorHost);
+    shipped.setDictionary(&dictionary);
+    shipped.setDataBasePath(QStringLiteral(BUILT_PROGRAM_DIR "/ArgDef.mdb"));
+    ASSERT_TRUE(shipped.Init());
+    shipped.resize(600, 420);
+    moveToTheRightEdge(shipped);
+    shipped.show();
+    shipped.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shipped));
+    editorHost.programmatic = true;
+    shipped.setElement(dictionary.FindIndex(0x2101));
+    shipped.ShowData();
+    editorHost.programmatic = false;
+    shipped.sedtFormula->setFocus();
+    shipped.sedtFormula->moveCursor(QTextCursor::End);
+
+    typeText(shipped.sedtFormula, QStringLiteral(" или ИПД[1,2]."));
+    settle();
+    ASSERT_TRUE(shipped.scpFormulaItem->isOpen());
+    ASSERT_TRUE(shipped.scpFormulaItem->shownNames().contains(QStringLiteral("Задымленность")));
+    expectWholeOnScreen(*shipped.scpFormulaItem);
+
+    ASSERT_TRUE(shipped.scpFormulaItem->choose(QStringLiteral("Задымленность")));
+    typeText(shipped.sedtFormula, QStringLiteral("> 5 или "));
+    settle();
+    ASSERT_TRUE(shipped.scpFormulaItem->isOpen());
+    ASSERT_TRUE(shipped.scpFormulaItem->shownNames().contains(QStringLiteral("БВВП")));
+    expectWholeOnScreen(*shipped.scpFormulaItem);
+}
+
+// "Ожидается: ..." under a word near the screen's right edge ran off the screen.
+TEST_F(TframeFormulaEditorTest, ErrorHintNearTheScreensEdge_StaysWholeOnTheScreen)
+{
+    moveToTheRightEdge(frame);
+    showObject(0x2100);
+    frame.sedtFormula->setFocus();
+    frame.sedtFormula->moveCursor(QTextCursor::End);
+    typeText(frame.sedtFormula, QStringLiteral(" или Дат[3,17].Пожар Пульт.ДЫМ"));
+
+    frame.btnApplyFormula->click();
+
+    ASSERT_FALSE(frame.scpError->isHidden());
+    EXPECT_TRUE(frame.scpError->screen()->availableGeometry().contains(frame.scpError->geometry()))
+        << "hint at " << frame.scpError->x() << "," << frame.scpError->y() << " " << frame.scpError->width() << "x"
+        << frame.scpError->height();
 }

@@ -6,8 +6,11 @@
 #include "configurator/DeviceDocument.h"
 #include "configurator/ResultCodes.h"
 #include "configurator/windows/TframeDefaultEditor.h"
+#include "dictionary/TConnection.h"
+#include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
 #include "support/DevsimProcess.h"
+#include "support/QtPrinters.h"
 #include "support/WaitFor.h"
 
 #include <QAction>
@@ -72,6 +75,24 @@ TEST_F(MainWindowOperations, WriteCurrent_SendsWhatIsTypedBeforeEnterIsPressed)
     EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("02010203200000014D")});
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, QStringLiteral("77"));
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Параметр записан успешно")});
+}
+
+// Every failed request showed two identical error boxes and flashed twice: the
+// operation showed one, then the progress window the same again.
+TEST_F(MainWindowOperations, SilentDevice_ShowsOneErrorBoxWithTheRealProgressWindow)
+{
+    startWithDevice("answer-time 0\nfault * * silent\n");
+    window->Transfer()->Connection->Timeout = 200;
+    window->Transfer()->Connection->Attempts = 2;
+    focus(nodeOf(0x2000));
+
+    window->mnuMain_ReadCurrent->trigger();
+
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Прибор не отвечает"));
+    EXPECT_EQ(dialogs->flashes, 1);
+    EXPECT_EQ(process.ReturnCode, rcTransferError);
+    EXPECT_EQ(messageTexts().last(), QStringLiteral("Ошибка чтения параметра"));
 }
 
 TEST_F(MainWindowOperations, PermanentReading_GoesOnWhileReadsSucceedAndIsUncheckedAtTheFirstFailure)

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,16 @@ void typeValue(TfrmMain &window, const QString &text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+/// Types into the value editor as a user who has not pressed Enter yet.
+void typeWithoutEnter(TfrmMain &window, const QString &text)
+{
+    QLineEdit *edit = window.frameDefaultEditor->edtParameterValue;
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, text);
 }
 
 } // namespace
@@ -304,6 +315,29 @@ TEST_F(MainWindowFixture, FormulaWithADefault_ShowsOnlyItsTokenLimitAcrossTheRow
     EXPECT_EQ(properties.gbxLimits->width(), properties.pnlLimitsDef->width() - 16) << "one box spans the row";
 }
 
+// A formula's default was cut at both ends under "Восстановить": it wraps, and the
+// row grows to hold it.
+TEST_F(MainWindowFixture, LongFormulaDefault_IsShownWholeBesideRestore)
+{
+    startWithSample();
+    window->resize(1126, 733);
+    window->show();
+    const QString formula = QStringLiteral("ИПК[1,1].Пожар или ИПД[1,2].Пожар или ИПТ[1,3].Пожар или ИПР[1,4].Пожар или "
+                                           "БВВ[1,130].Пожар или БСП[1,140].Пожар");
+    window->Document().Dictionary()->FindIndex(0x2005)->DefaultValue = formula;
+    focus(nodeOf(0x2005));
+    QApplication::processEvents();
+
+    const TframeDefaultData &properties = *window->frameDefaultData;
+    const QLabel &label = *properties.lblDefaultValue;
+    ASSERT_TRUE(label.isVisible());
+    const int flags = Qt::AlignCenter | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect drawn = QFontMetrics(label.font()).boundingRect(label.contentsRect(), flags, formula);
+    EXPECT_TRUE(label.contentsRect().contains(drawn))
+        << "text " << drawn.width() << "x" << drawn.height() << " in " << label.width() << "x" << label.height();
+    EXPECT_LE(label.geometry().right(), properties.btnDefaultValue->geometry().left());
+}
+
 TEST_F(MainWindowFixture, LimitsAndDefault_ShareTheRowExactly)
 {
     startWithSample();
@@ -382,7 +416,8 @@ TEST_F(MainWindowFixture, MissingArgumentDataBase_EndsTheStartWithCode6)
     EXPECT_FALSE(start({"-open", programFile("sample.dcf")}));
     EXPECT_EQ(process.ReturnCode, rcDatabaseError);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(dialogs->shown.empty()) << "a missing file shows no box";
+    ASSERT_EQ(dialogs->shown.size(), 1u) << "the user learns why the program ends";
+    EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Не удается подключиться к базе данных. Работа приложения будет завершена"));
     EXPECT_EQ(window->Operations(), nullptr);
 }
 
@@ -470,16 +505,31 @@ TEST_F(MainWindowFixture, LeavingTheFrames_ChecksTheEditBeforeTheTreeMoves)
     startWithSample();
     window->Document().Messages().Clear();
     focus(nodeOf(0x2000));
-    QLineEdit *edit = window->frameDefaultEditor->edtParameterValue;
-    QApplication::setActiveWindow(window.get());
-    edit->setFocus();
-    ASSERT_TRUE(edit->hasFocus());
-    QTest::keyClicks(edit, "99");
+    typeWithoutEnter(*window, "99");
     window->vtvDictionary->setFocus();
     focus(nodeOf(0x2006));
     EXPECT_EQ(window->Document().Dictionary()->FindIndex(0x2000)->ParameterValue, "1099");
     EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2000))->State, NodeState::Invalid);
     EXPECT_EQ(messageTexts(), QStringList{"Некорректное значение параметра"});
+}
+
+TEST_F(MainWindowFixture, WindowDestroyedWithAnEditInItsFrames_TouchesNothingFreed)
+{
+    // The focus change that the window's own destruction makes came after its
+    // members were gone: the value editor wrote into a freed element (the heap broke)
+    // and the window checked the edit on a freed document.
+    startWithSample();
+    focus(nodeOf(0x2000));
+    typeWithoutEnter(*window, "99");
+    ASSERT_TRUE(window->Document().EditPending);
+    int focusChanges = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(qApp, &QApplication::focusChanged, [&focusChanges] { ++focusChanges; });
+
+    window.reset();
+
+    QObject::disconnect(counting);
+    EXPECT_GT(focusChanges, 0) << "the destruction moved the focus";
 }
 
 TEST_F(MainWindowFixture, CheckAll_ConfirmsACleanFile)
@@ -576,14 +626,75 @@ TEST_F(MainWindowFixture, OpenWhileModified_NoOpensAnotherFileAndOldMessagesLose
 TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
 {
     startWithSample();
+    const struct
+    {
+        const char *name;
+        QString content;
+        QString error;
+    } files[] = {
+        {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), QStringLiteral("[2001] DataType")},
+        // A file that lists no object is some other file, not an empty device.
+        {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", QStringLiteral("это не файл прибора")},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        writeDeviceFile(programFile(file.name), file.content);
+        dialogs->shown.clear();
+        dialogs->openFiles.push_back(programFile(file.name));
+        window->mnuMain_Open->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
+        EXPECT_TRUE(dialogs->shown[0].text.contains(file.error)) << dialogs->shown[0].text.toStdString();
+        EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
+        EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
+        focus(nodeOf(0x2000));
+        EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    }
+}
+
+// A start-up whose file did not load showed an English reason, an empty tree, and
+// "Прочитать все" then reported success for nothing.
+TEST_F(MainWindowFixture, StartUpLoadThatFails_SaysWhyInRussianAndOffersNoDeviceOperation)
+{
+    const struct
+    {
+        const char *name;
+        QString file;
+        QString reason;
+    } rows[] = {
+        {"missing", programFile("gone.dcf"), QStringLiteral("файл не найден")},
+        {"not a number", programFile("broken.dcf"), QStringLiteral("'x' не является целым числом")},
+    };
     writeDeviceFile(programFile("broken.dcf"), QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"));
-    dialogs->openFiles.push_back(programFile("broken.dcf"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        window = std::make_unique<tunexa::TfrmMain>(process);
+        dialogs->shown.clear();
+        dialogs->openFiles.push_back(row.file);
+        ASSERT_TRUE(start({}));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_TRUE(dialogs->shown[0].text.endsWith(row.reason)) << dialogs->shown[0].text.toStdString();
+        for (QAction *operation : {window->mnuMain_ReadVisible, window->mnuMain_WriteVisible,
+                                   window->mnuMain_CompareVisible, window->mnuMain_ReadCurrent,
+                                   window->mnuMain_WriteCurrent})
+            EXPECT_FALSE(operation->isEnabled()) << operation->text().toStdString();
+    }
+
+    writeDeviceFile(programFile("sample.dcf"));
+    dialogs->openFiles.push_back(programFile("sample.dcf"));
     window->mnuMain_Open->trigger();
-    ASSERT_EQ(dialogs->shown.size(), 1u) << "the error is shown";
-    EXPECT_EQ(window->Document().FileName, programFile("sample.dcf"));
-    EXPECT_EQ(window->windowTitle(), kTitle + " : sample.dcf");
-    focus(nodeOf(0x2000));
-    EXPECT_EQ(window->frameDefaultEditor->edtParameterValue->text(), "10");
+    EXPECT_TRUE(window->mnuMain_ReadVisible->isEnabled());
+    EXPECT_TRUE(window->mnuMain_CompareVisible->isEnabled());
+}
+
+// The form's widths cut "Подтверждение" to "одтверждени" in the desktop's font.
+TEST_F(MainWindowFixture, MessageLog_TimeAndKindColumnsHoldTheirWidestTexts)
+{
+    startWithSample();
+    const QFontMetrics metrics(window->mgdMsgs->font());
+    const int margins = 2 * window->mgdMsgs->IndentH();
+    EXPECT_GE(window->mgdMsgs->ColWidths(0), metrics.horizontalAdvance(QStringLiteral("00:00")) + margins);
+    EXPECT_GE(window->mgdMsgs->ColWidths(1), metrics.horizontalAdvance(QStringLiteral("Подтверждение")) + margins);
+    EXPECT_GE(window->mgdMsgs->ColWidths(1), 85) << "never narrower than the form's";
 }
 
 TEST_F(MainWindowFixture, MessageDoubleClick_FocusesTheMessagesNode)
@@ -655,6 +766,34 @@ TEST_F(MainWindowFixture, CloseWithAFailedSave_KeepsTheWindow)
 }
 
 // ---- the shipped templates ------------------------------------------------------
+
+// At the window's own size a formula's emulator rows lay below the fold of the frames.
+TEST_F(MainWindowFixture, FormulaAtTheDefaultWindowSize_ShowsItsEmulatorRowsWithoutScrolling)
+{
+    const QString templates = unpackTemplates();
+    ASSERT_TRUE(start({templates + "ASK.eds", "-argsbase", templates + "ArgDefASK.mdb"}));
+    window->show();
+    focus(nodeOf(0x5001));
+    // Every deferred layout runs, as the event loop runs them before the user looks.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+
+    TMultiGrid *emulator = window->frameFormulaEditor->mgdFormulaEmu;
+    ASSERT_TRUE(emulator->isVisible());
+    ASSERT_GE(emulator->RowCount(), 3);
+    QWidget *viewport = window->scrMain->viewport();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = emulator->visualRect(emulator->model()->index(row, 1));
+        const QRect shown(emulator->viewport()->mapTo(viewport, cell.topLeft()), cell.size());
+        EXPECT_TRUE(viewport->rect().contains(shown))
+            << "row at " << shown.y() << ".." << shown.bottom() << ", viewport height " << viewport->height()
+            << ", emulator viewport height " << emulator->viewport()->height();
+        EXPECT_TRUE(emulator->viewport()->rect().contains(cell)) << "the grid shows the row without scrolling";
+    }
+}
 
 TEST_F(MainWindowFixture, ShippedTemplates_OpenCheckCleanAndShowEveryNode)
 {

@@ -216,6 +216,22 @@ TEST_F(TfrmMainTest, NoArguments_LayoutOneDataBesideTheProgramFirstPortNoRead)
     EXPECT_EQ(window->mgdMainLog->Cells(3, 0)->Text(), QStringLiteral("Событие"));
 }
 
+// The port list was built again each time its drop-down opened, and on a machine
+// without ports "COM-порты отсутствуют" was logged every time: it is built once.
+TEST_F(TfrmMainTest, PortMenus_AreBuiltOnceAtStartUp)
+{
+    create({});
+    const QStringList captions = window->Ports()->portCaptions();
+    const qsizetype messages = loggedTexts().size();
+    window->Ports()->listPorts = [] { return QStringList(); };
+
+    for (int i = 0; i < 2; ++i)
+        emit window->Ports()->portPopup()->aboutToShow();
+
+    EXPECT_EQ(loggedTexts().size(), messages);
+    EXPECT_EQ(window->Ports()->portCaptions(), captions);
+}
+
 TEST_F(TfrmMainTest, DesignersControllerCommandLine)
 {
     qputenv("SERIAL_EXTRA_PORTS", "COM3");
@@ -398,6 +414,19 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
 
     const QString page = exportPage(window->lmdtsFire, QStringLiteral("пожары.html"));
     EXPECT_EQ(ExportedPageCheck::goldenDifference(page, QStringLiteral("bus-unit-fire.golden.html")), QString());
+}
+
+TEST_F(TfrmMainTest, DataFolderWithABackslashInItsName_IsReadAsItStands)
+{
+    // Every "\\" became "/": a designer in such a folder left the reader without its
+    // event types and styles.
+    const QString folder = data.filePath(QStringLiteral("Проект\\2024/Log"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeDataFolder(folder);
+    create({"-type", "2", "-dir", folder, "/dir"});
+    EXPECT_EQ(window->DataDir(), folder + QLatin1Char('/'));
+    ASSERT_NE(window->Reader(), nullptr);
+    ASSERT_NE(window->Reader()->FindEvent(QStringLiteral("30")), nullptr) << "the event types were read";
 }
 
 TEST_F(TfrmMainTest, SaveThatFails_ShowsTheExportErrorAndOpensNothing)

@@ -67,3 +67,18 @@ TEST(TfrmReadWizard, Execute_PullsTheCountIntoTheNewLimitAndCancelRefuses)
     EXPECT_TRUE(wizard.Execute(16380, DeviceTime(), DeviceTime(), DeviceTime(), DeviceTime()));
     EXPECT_EQ(wizard.GetCount(), 300);
 }
+
+// The minimum was set while the maximum was still 0, where a spin edit ignores it:
+// a count of 0 was accepted and read nothing, reported as a success.
+TEST(TfrmReadWizard, CountBelowOne_IsRaisedToOne)
+{
+    TfrmReadWizard wizard;
+    EXPECT_EQ(wizard.wseCount->MinValue(), 1);
+    whenShown(wizard, [&wizard] {
+        wizard.wseCount->selectAll();
+        QTest::keyClicks(wizard.wseCount, QStringLiteral("0"));
+        QTest::keyClick(wizard.wseCount, Qt::Key_Return);
+    });
+    EXPECT_TRUE(wizard.Execute(500, DeviceTime(), DeviceTime(), DeviceTime(), DeviceTime()));
+    EXPECT_EQ(wizard.GetCount(), 1);
+}

@@ -1,7 +1,10 @@
 #include "platform/ui/WidgetDialogService.h"
 
+#include "support/QtPrinters.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -78,4 +81,34 @@ TEST(WidgetDialogService, Boxes_ShowMarkupInNamesAsTyped)
     pressWhenShown(recordAndClose);
     service.showError(QStringLiteral("<i>ошибка</i>"));
     EXPECT_EQ(formats, (std::vector<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
+}
+
+// The exception box read "Planora" and an elided "Орника-V...игуратор": it carries the
+// program's title, whole, beside the title bar's icon and buttons.
+TEST(WidgetDialogService, ErrorAndUncaptionedBoxes_CarryTheProgramsTitleWhole)
+{
+    const QString programName = QCoreApplication::applicationName();
+    const QString title = QStringLiteral("Орника-Vivor - Конфигуратор");
+    QCoreApplication::setApplicationName(title);
+    WidgetDialogService service;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int wholeTitle = QFontMetrics(bold).horizontalAdvance(title) + 100;
+
+    QStringList captions;
+    std::vector<int> widths;
+    const auto recordAndClose = [&](QMessageBox *box) {
+        captions << box->windowTitle();
+        widths.push_back(box->width());
+        box->button(QMessageBox::Ok)->click();
+    };
+    pressWhenShown(recordAndClose);
+    service.showError(QStringLiteral("Прибор не отвечает"));
+    pressWhenShown(recordAndClose);
+    service.showMessage(QString(), QStringLiteral("Да"), DialogService::Icon::Error, DialogService::Buttons::Ok);
+    QCoreApplication::setApplicationName(programName);
+
+    EXPECT_EQ(captions, (QStringList{title, title}));
+    for (int width : widths)
+        EXPECT_GE(width, wholeTitle);
 }

@@ -1,0 +1,35 @@
+#include "configurator/BatchPlatform.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+// A batch run always went offscreen: a user watching the designer's read saw no
+// progress of the node and could not cancel it.
+TEST(BatchPlatform, DesktopWhereOneIsThere_OffscreenOnlyWithoutAnyDisplay)
+{
+    using Variables = std::initializer_list<std::pair<const char *, const char *>>;
+    const struct
+    {
+        const char *name;
+        Variables variables;
+        std::optional<QByteArray> platform;
+    } rows[] = {
+        {"no display", {}, QByteArray("offscreen")},
+        {"empty display", {{"DISPLAY", ""}}, QByteArray("offscreen")},
+        {"X display", {{"DISPLAY", ":0"}}, QByteArray("xcb;offscreen")},
+        {"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, QByteArray("wayland;xcb;offscreen")},
+        {"X display under Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":1"}}, QByteArray("xcb;offscreen")},
+        {"named platform stays", {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}}, std::nullopt},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : row.variables)
+            environment.insert(QLatin1String(name), QLatin1String(value));
+        EXPECT_EQ(BatchPlatform::choose(environment), row.platform);
+    }
+}
