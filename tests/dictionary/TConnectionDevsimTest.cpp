@@ -105,7 +105,7 @@ TEST_F(TConnectionDevsimTest, ReplyFaults_AcceptedOrIgnoredAsTheLinkRules)
         } else {
             EXPECT_EQ(link->GetError(), QString::fromUtf8(row.error));
         }
-        EXPECT_EQ(devsim.waitForFrames(row.frames, 300).size(), row.frames) << devsim.logText().toStdString();
+        EXPECT_EQ(devsim.waitForFrames(row.frames).size(), row.frames) << devsim.logText().toStdString();
     }
 }
 

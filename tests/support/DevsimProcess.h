@@ -41,8 +41,9 @@ public:
     /// The texts of those frames without their checksums.
     QStringList requestTexts() const;
     /// Waits until devsim has logged at least count request frames (it reads the
-    /// line on its own schedule); returns the frames logged by then.
-    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = 3000) const;
+    /// line on its own schedule); returns the frames logged by then. Generous, so
+    /// that a loaded machine does not fail a test.
+    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = 20000) const;
     /// The whole log as devsim wrote it, for failure messages.
     QString logText() const;
 
