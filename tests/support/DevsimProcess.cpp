@@ -54,10 +54,7 @@ bool DevsimProcess::start(const QString &scenario)
         return false;
     }
     m_slavePath = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    if (qEnvironmentVariableIsSet(kExtraPorts))
-        m_savedExtraPorts = qgetenv(kExtraPorts);
-    qputenv(kExtraPorts, m_slavePath.toLocal8Bit());
-    m_extraPortsSet = true;
+    m_extraPorts.emplace(kExtraPorts, m_slavePath.toLocal8Bit());
     return true;
 }
 
@@ -75,13 +72,7 @@ void DevsimProcess::stop()
             m_process.waitForFinished(3000);
         }
     }
-    if (m_extraPortsSet) {
-        if (m_savedExtraPorts)
-            qputenv(kExtraPorts, *m_savedExtraPorts);
-        else
-            qunsetenv(kExtraPorts);
-        m_extraPortsSet = false;
-    }
+    m_extraPorts.reset();
 }
 
 QString DevsimProcess::logText() const

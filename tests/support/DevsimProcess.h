@@ -4,6 +4,8 @@
 // lists that path in SERIAL_EXTRA_PORTS, reads back devsim's frame log, and stops
 // the device (restoring SERIAL_EXTRA_PORTS) when done or destroyed.
 
+#include "support/ScopedEnvironmentVariable.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
@@ -55,6 +57,5 @@ private:
     QProcess m_process;
     QString m_slavePath;
     QString m_error;
-    std::optional<QByteArray> m_savedExtraPorts;
-    bool m_extraPortsSet = false;
+    std::optional<ScopedEnvironmentVariable> m_extraPorts;
 };
