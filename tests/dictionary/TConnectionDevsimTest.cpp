@@ -7,6 +7,14 @@
 #include "platform/serial/SerialPortNames.h"
 #include "platform/serial/SystemSerialPort.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +55,28 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TConnectionDevsimTest, LineWhoseSerialLockStillStands_IsNotHandedOutAgain)
+{
+    // A client closes its line before it removes its lock file, and the kernel gives the
+    // freed number to the next pseudo-terminal at once: devsim must pass such a line by.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_TRUE(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString freedLine = QString::fromLocal8Bit(ptsname(master));
+    if (!QFileInfo(QStringLiteral("/var/lock")).isWritable()) {
+        ::close(master);
+        GTEST_SKIP() << "/var/lock is not writable: no serial port lock can stand there";
+    }
+    QLockFile lock(QStringLiteral("/var/lock/LCK..") + freedLine.section(u'/', 2).replace(u'/', u'_'));
+    ASSERT_TRUE(lock.tryLock(0));
+    ::close(master);
+
+    ASSERT_TRUE(devsim.start(kDevice)) << devsim.errorText().toStdString();
+    EXPECT_NE(devsim.slavePath(), freedLine);
+    port.setPortName(devsim.slavePath());
+    EXPECT_TRUE(port.open()) << port.errorString().toStdString();
+}
 
 TEST_F(TConnectionDevsimTest, ReadObject_GetsTheDeviceReply)
 {
