@@ -89,11 +89,20 @@ TEST_F(TConnectionDevsimTest, ReadObject_GetsTheDeviceReply)
 TEST_F(TConnectionDevsimTest, SilentTwice_ThreeFramesOneTimeoutApart)
 {
     startDevice(kDevice + QStringLiteral("fault 01000A0B2001 2 silent\n"));
+    // The gaps are timed where the link sends each frame: devsim's clock would add the
+    // time a loaded machine takes to let devsim read the line, which differs frame by frame.
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> sentAt;
+    link->Terminal = [&](const QString &line) {
+        if (line.startsWith(QStringLiteral("<- TX")))
+            sentAt << clock.elapsed();
+    };
     ASSERT_TRUE(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel)) << link->GetError().toStdString();
-    const QList<DevsimFrame> frames = devsim.receivedFrames();
-    ASSERT_EQ(frames.size(), 3) << devsim.logText().toStdString();
+    ASSERT_EQ(devsim.receivedFrames().size(), 3) << devsim.logText().toStdString();
+    ASSERT_EQ(sentAt.size(), 3);
     for (int i = 1; i < 3; ++i) {
-        const double gap = frames[i].timeMs - frames[i - 1].timeMs;
+        const double gap = double(sentAt[i] - sentAt[i - 1]);
         EXPECT_GE(gap, 1990.0);
         EXPECT_LT(gap, 2500.0);
     }
