@@ -505,7 +505,8 @@ TEST_F(DeviceOperationsDevsim, PermanentReading_RepeatsWhileReadsSucceedAndStops
     QObject::connect(&reading, &PermanentReading::onChanged, [&](bool on) { states << on; });
 
     reading.setOn(true);
-    ASSERT_TRUE(waitFor([&] { return reads >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return reads >= 3; })) << log.lines().join(u'\n').toStdString() << "\n"
+                                                      << devsim.logText().toStdString();
     EXPECT_TRUE(reading.isOn());
     EXPECT_EQ(run.returnCode, rcSuccess);
     devsim.stop();

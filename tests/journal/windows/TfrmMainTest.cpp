@@ -392,7 +392,9 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
             "-node", "128", "-bus", "3", "-ctrlr", "1", "-port", devsim.slavePath(), "-baudrate", "115200",
             "-autoread"});
     answerWizardWith(2);
-    ASSERT_TRUE(waitForReadEnd()) << loggedTexts().join(", ").toStdString();
+    ASSERT_TRUE(waitForReadEnd()) << loggedTexts().join(", ").toStdString() << "\n"
+                                  << (dialogs->shown.empty() ? QString() : dialogs->shown.back().text).toStdString()
+                                  << "\n" << devsim.logText().toStdString();
     EXPECT_EQ(loggedTexts(), QStringList{chronika::ReadLogsProcedure::SuccessText()});
 
     const Row fire730{"07:30:00", "01 апр 2024", "Неисправность", " БВВП 130 - 4", kFailure, kOk};
