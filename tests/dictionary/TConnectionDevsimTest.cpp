@@ -6,6 +6,7 @@
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SerialPortNames.h"
 #include "platform/serial/SystemSerialPort.h"
+#include "support/QtPrinters.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -76,6 +77,23 @@ TEST_F(TConnectionDevsimTest, LineWhoseSerialLockStillStands_IsNotHandedOutAgain
     EXPECT_NE(devsim.slavePath(), freedLine);
     port.setPortName(devsim.slavePath());
     EXPECT_TRUE(port.open()) << port.errorString().toStdString();
+}
+
+TEST_F(TConnectionDevsimTest, LineOfAStoppedDevice_IsNotGivenToTheNextOne)
+{
+    // A test whose device stops and whose link opens the line again must not reach the
+    // device of the test that started next.
+    startDevice(kDevice);
+    const QString stoppedLine = devsim.slavePath();
+    link.reset();
+    port.close();
+    devsim.stop();
+
+    DevsimProcess next;
+    ASSERT_TRUE(next.start(kDevice)) << next.errorText().toStdString();
+    EXPECT_NE(next.slavePath(), stoppedLine);
+    port.setPortName(stoppedLine);
+    EXPECT_FALSE(port.open()) << "the line of a stopped device is gone";
 }
 
 TEST_F(TConnectionDevsimTest, ReadObject_GetsTheDeviceReply)

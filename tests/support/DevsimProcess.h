@@ -3,6 +3,11 @@
 // temporary file, starts devsim, waits for the slave path of its pseudo-terminal,
 // lists that path in SERIAL_EXTRA_PORTS, reads back devsim's frame log, and stops
 // the device (restoring SERIAL_EXTRA_PORTS) when done or destroyed.
+//
+// Every line devsim had stays taken until this object goes: a descriptor of its own
+// keeps the kernel from giving the line's number to the next pseudo-terminal. Once
+// devsim has stopped, a client that opens the line again finds it gone, as an adapter
+// pulled out would be, and never the device of a test running beside this one.
 
 #include "support/ScopedEnvironmentVariable.h"
 
@@ -14,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <vector>
 
 struct DevsimFrame
 {
@@ -58,4 +64,5 @@ private:
     QString m_slavePath;
     QString m_error;
     std::optional<ScopedEnvironmentVariable> m_extraPorts;
+    std::vector<int> m_linesKept;
 };
