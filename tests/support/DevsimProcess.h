@@ -10,6 +10,7 @@
 // pulled out would be, and never the device of a test running beside this one.
 
 #include "support/ScopedEnvironmentVariable.h"
+#include "support/WaitFor.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,7 +52,7 @@ public:
     /// Waits until devsim has logged at least count request frames (it reads the
     /// line on its own schedule); returns the frames logged by then. Generous, so
     /// that a loaded machine does not fail a test.
-    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = 20000) const;
+    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = kGenerousWaitMs) const;
     /// The whole log as devsim wrote it, for failure messages.
     QString logText() const;
 

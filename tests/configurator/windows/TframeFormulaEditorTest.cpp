@@ -106,7 +106,7 @@ protected:
         frame.show();
         // The item list stays open only while the editor has the keyboard focus.
         frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, kGenerousWaitMs));
     }
 
     void showObject(quint16 index)
@@ -331,7 +331,7 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     QImage picture;
     if (QGuiApplication::platformName() == u"xcb") {
         // The list is painted when the display shows it; the grab then reads it back.
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window(), 20000));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window(), kGenerousWaitMs));
         picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     } else {
         const QPoint listPlace = frame.mapFromGlobal(list->mapToGlobal(QPoint(0, 0)));
@@ -395,7 +395,7 @@ TEST_F(TframeFormulaEditorTest, ShippedDatabasesLists_ShowEveryEntryWholeOnTheSc
     moveToTheRightEdge(shipped);
     shipped.show();
     shipped.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shipped));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shipped, kGenerousWaitMs));
     editorHost.programmatic = true;
     shipped.setElement(dictionary.FindIndex(0x2101));
     shipped.ShowData();

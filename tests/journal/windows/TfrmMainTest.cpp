@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -408,7 +409,7 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
     // F5 again: the wizard is told both newest events are read already.
     window->Messages()->Clear();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kGenerousWaitMs));
     QTimer::singleShot(0, window.get(), [this] { QTest::keyClick(window.get(), Qt::Key_F5); });
     ASSERT_TRUE(waitForReadEnd());
     EXPECT_TRUE(window->Wizard()->lmdhtmlFireLast->text().contains(QStringLiteral("<BR>прочитано")));
