@@ -7,18 +7,29 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <cstdlib>
 
 namespace DesktopChecks {
 
+/// Where the user sees the window's frame, from the frame extents the window manager
+/// gives the window. QWidget::frameGeometry() keeps the extents it saw at the window's
+/// last move or resize: a window manager that frames the window later without moving
+/// it, as a loaded machine lets it, leaves that frame a bare client area.
+inline QRect frameOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
 /// Waits until the window is shown and the window manager has given it its frame
-/// (title bar and borders), so that frameGeometry() tells where the user sees it.
+/// (title bar and borders), so that frameOf() tells where the user sees it.
 inline bool waitForFramed(QWidget &window, int timeoutMs = 20000)
 {
     return QTest::qWaitForWindowExposed(&window, timeoutMs)
-        && QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, timeoutMs);
+        && QTest::qWaitFor([&window] { return frameOf(window) != window.geometry(); }, timeoutMs);
 }
 
 inline QRect availableArea(const QWidget &window)
@@ -30,13 +41,13 @@ inline QRect availableArea(const QWidget &window)
 /// The whole frame, title bar included, lies on the screen's available area.
 inline bool isWhollyOnScreen(const QWidget &window)
 {
-    return availableArea(window).contains(window.frameGeometry());
+    return availableArea(window).contains(frameOf(window));
 }
 
 /// How far the frame's centre lies from a point, in pixels along each axis.
 inline QPoint offCentre(const QWidget &window, const QPoint &centre)
 {
-    const QPoint d = window.frameGeometry().center() - centre;
+    const QPoint d = frameOf(window).center() - centre;
     return {std::abs(d.x()), std::abs(d.y())};
 }
 
