@@ -15,10 +15,18 @@ const QString kNoAnswer = QStringLiteral("Прибор не отвечает");
 const QString kDamagedReply = QStringLiteral("Нарушение целостности данных при передаче");
 const QString kTransferError = QStringLiteral("Ошибка передачи данных");
 
+/// The variant's wait per attempt, unless the environment sets one (see LinkVariant.h).
+int answerTimeOf(const LinkVariant &variant)
+{
+    bool set = false;
+    const int ms = qEnvironmentVariableIntValue(LinkVariant::kAnswerTimeVariable, &set);
+    return set && ms > 0 ? ms : variant.timeoutMs;
+}
+
 } // namespace
 
 TConnection::TConnection(SerialCapture *capture, LinkVariant variant, RunControl *runControl)
-    : Attempts(variant.attempts), Timeout(variant.timeoutMs), Comm(capture->comm()), Capture(capture),
+    : Attempts(variant.attempts), Timeout(answerTimeOf(variant)), Comm(capture->comm()), Capture(capture),
       m_runControl(runControl), m_variant(variant)
 {
     Capture->setDataStart(SerialFrame::kReplyStart);

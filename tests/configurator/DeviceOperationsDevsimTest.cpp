@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class DeviceOperationsDevsim : public OperationsFixture
@@ -26,6 +29,24 @@ protected:
             texts << dictionary.ArgTable.GetArgument(entry).Text;
         return texts;
     }
+
+    /// Runs `act` once, from the event loop of the running operation's wait, as soon as
+    /// devsim has received a request that starts with `head`.
+    void whenRequested(const QString &head, std::function<void()> act)
+    {
+        m_watch.setInterval(10);
+        QObject::connect(&m_watch, &QTimer::timeout, [this, head, act = std::move(act)] {
+            const QStringList sent = requestsSent();
+            if (std::none_of(sent.begin(), sent.end(), [&](const QString &request) { return request.startsWith(head); }))
+                return;
+            m_watch.stop();
+            act();
+        });
+        m_watch.start();
+    }
+
+private:
+    QTimer m_watch;
 };
 
 } // namespace
@@ -130,7 +151,7 @@ TEST_F(DeviceOperationsDevsim, CancelDuringAWait_EndsTheReadWithCode1AndDecodesN
     transfer.Connection->Timeout = 2000;
     transfer.Connection->Attempts = 7;
     bool pressed = false;
-    QTimer::singleShot(300, [&] {
+    whenRequested(QStringLiteral("010102032004"), [&] {
         ASSERT_NE(progress.cancelFlag, nullptr);
         *progress.cancelFlag = pressed = true;
     });
@@ -456,7 +477,7 @@ TEST_F(DeviceOperationsDevsim, OperationStartedDuringAnotherOnesWait_DoesNothing
     startDevice((QByteArray(kOtherDevice) + "fault 010102032004 * silent\n").constData());
     transfer.Connection->Timeout = 2000;
     bool inner = true;
-    QTimer::singleShot(300, [&] {
+    whenRequested(QStringLiteral("010102032004"), [&] {
         inner = operations.ReadSelected(&object(0x2001));
         *progress.cancelFlag = true;
     });
@@ -484,7 +505,8 @@ TEST_F(DeviceOperationsDevsim, PermanentReading_RepeatsWhileReadsSucceedAndStops
     QObject::connect(&reading, &PermanentReading::onChanged, [&](bool on) { states << on; });
 
     reading.setOn(true);
-    ASSERT_TRUE(waitFor([&] { return reads >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return reads >= 3; })) << log.lines().join(u'\n').toStdString() << "\n"
+                                                      << devsim.logText().toStdString();
     EXPECT_TRUE(reading.isOn());
     EXPECT_EQ(run.returnCode, rcSuccess);
     devsim.stop();
@@ -493,6 +515,7 @@ TEST_F(DeviceOperationsDevsim, PermanentReading_RepeatsWhileReadsSucceedAndStops
     EXPECT_EQ(states, (QList<bool>{true, false}));
     EXPECT_EQ(run.returnCode, rcTransferError);
     const int readsWhenStopped = reads;
+    // A fixed wait of two intervals of the reading: it shows that no read follows.
     waitFor([] { return false; }, 2 * PermanentReading::kIntervalMs);
     EXPECT_EQ(reads, readsWhenStopped) << "no read after the failure";
 }

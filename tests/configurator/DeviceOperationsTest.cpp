@@ -4,9 +4,8 @@
 #include "OperationsFixture.h"
 
 #include "configurator/PermanentReading.h"
+#include "support/WaitFor.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 
 namespace {
 
@@ -215,19 +214,17 @@ TEST_F(DeviceOperationsDecode, RebuildArgTable_HoldsExactlyTheOperandsOfEveryFor
 TEST(PermanentReading, TickWhileAnOperationRuns_ReadsNothing)
 {
     int reads = 0;
+    int ticks = 0;
     bool busy = true;
-    PermanentReading reading([&] { ++reads; }, [&] { return busy; });
+    PermanentReading reading([&] { ++reads; }, [&] { ++ticks; return busy; });
     reading.setOn(true);
 
-    QDeadlineTimer deadline(3 * PermanentReading::kIntervalMs);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // Each tick asks whether an operation runs; two ticks while one does.
+    ASSERT_TRUE(waitFor([&] { return ticks >= 2; }));
     EXPECT_EQ(reads, 0);
 
     busy = false;
-    deadline.setRemainingTime(20000);
-    while (reads == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitFor([&] { return reads > 0; });
     EXPECT_GE(reads, 1);
     reading.setOn(false);
 }

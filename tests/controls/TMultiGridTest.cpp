@@ -2,6 +2,7 @@
 #include "platform/SystemError.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,7 +57,7 @@ protected:
         window.resize(400, 300);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
         grid->setFocus(Qt::OtherFocusReason);
     }
 

@@ -1,4 +1,5 @@
 #include "controls/TWinSpinEdit.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +27,7 @@ protected:
         layout->addWidget(other);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
         spin->setFocus(Qt::OtherFocusReason);
     }
 

@@ -9,6 +9,7 @@
 #include "designer/ChildRunner.h"
 #include "designer/windows/TfrmProgress.h"
 #include "platform/ui/PortMenus.h"
+#include "support/BriefAnswerTime.h"
 #include "support/DevsimProcess.h"
 
 #include <QAction>
@@ -122,6 +123,7 @@ TEST_F(DeviceDevsim, SelectedWrite_SendsWhatTheNodeFilesHold)
 
 TEST_F(DeviceDevsim, DeviceThatDoesNotAnswer_IsATransferErrorOfThatNode)
 {
+    const BriefAnswerTime briefWait;
     startDevice(QStringLiteral("unknown silent\n"));
     focus(window, bus->Children(), QStringLiteral("TDetector"));
     select(window, {manual});
@@ -275,6 +277,7 @@ TEST_F(TopologyDevsim, Read_CreatesTheRecognisedNodesAtTheirAddresses)
 
 TEST_F(TopologyDevsim, ControllerThatDoesNotAnswer_ShowsTheErrorAndCreatesNothing)
 {
+    const BriefAnswerTime briefWait;
     startDevice(QStringLiteral("unknown silent\n"));
 
     window->action(C::ReadSimpleTopology)->trigger();

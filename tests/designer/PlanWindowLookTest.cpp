@@ -10,6 +10,7 @@
 #include "designer/windows/TfrmSetMessages.h"
 #include "model/TMessagesList.h"
 #include "model/TPlan.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ TEST_F(MessagesLook, Look_MessagesDialogAndThePreview)
     TfrmSetMessages dialog(messages, player, preview);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kGenerousWaitMs));
     save(&dialog, QStringLiteral("messages-dialog"));
 
     preview.SetBackColor(messages.Fire->BackColour);

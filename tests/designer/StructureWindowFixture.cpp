@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
-#include <QElapsedTimer>
 #include <QTreeView>
 
 void StructureWindowTest::SetUp()
@@ -118,18 +117,6 @@ void StructureWindowTest::settle()
 {
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
-}
-
-bool StructureWindowTest::waitFor(const std::function<bool()> &condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 5000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 QString StructureWindowTest::fileValue(const TAddrNode *node, const QString &section)

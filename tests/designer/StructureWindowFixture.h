@@ -15,10 +15,10 @@
 #include "model/TNetwork.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
+#include "support/WaitFor.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 class StructureWindowTest : public DesignerFolder
@@ -46,10 +46,9 @@ protected:
     static void dropAt(QWidget *target, const QPoint &point, const QMimeData *data);
     /// The centre of a tree node, by its place in tree order.
     static QPoint treePoint(TfrmStructure *window, int position);
-    /// Lets deferred work (drop consequences) run.
+    /// Runs what the window posted to run after an event (a drop's consequences) and the
+    /// layouts that follow. Nothing here waits for time to pass: for a timer, use waitFor.
     static void settle();
-    /// Runs the event loop until the condition holds; false when it did not within 5 s.
-    static bool waitFor(const std::function<bool()> &condition);
 
     static QString fileValue(const TAddrNode *node, const QString &section);
 

@@ -67,16 +67,15 @@ protected:
         window = openWindow();
     }
 
-    /// A mouse-down on the node's item, as it starts a drag from the list.
+    /// A mouse-down on the node's item, as it starts a drag from the list. The drag takes
+    /// the release: a release on an item that was selected would start renaming it once
+    /// the double-click time has passed, which a slow machine reaches within the test.
     void pressOn(TfrmStructure *from, TAddrNode *node, Qt::MouseButton button, Qt::KeyboardModifiers keys = {})
     {
         QAbstractItemView *view = from->listView();
         const QPoint point = view->visualRect(from->listModel().index(from->listModel().rowOf(node), 0)).center();
         QMouseEvent press(QEvent::MouseButtonPress, point, view->viewport()->mapToGlobal(point), button, button, keys);
         QApplication::sendEvent(view->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, view->viewport()->mapToGlobal(point), button,
-                            Qt::NoButton, keys);
-        QApplication::sendEvent(view->viewport(), &release);
     }
 
     /// Drops the data on the list of `to` at that point.

@@ -9,6 +9,7 @@
 #include "model/TMessagesList.h"
 
 #include "support/QtPrinters.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,7 +47,7 @@ protected:
     {
         m_dialog->show();
         QApplication::setActiveWindow(m_dialog.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get(), kGenerousWaitMs));
     }
     void clickRow(int row)
     {

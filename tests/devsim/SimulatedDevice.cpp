@@ -1,5 +1,6 @@
 #include "devsim/SimulatedDevice.h"
 
+#include <QFile>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -18,10 +20,25 @@ constexpr char kRequestStart = '\x01';
 constexpr char kReplyStart = '\x02';
 constexpr char kFrameEnd = '\x05';
 constexpr qsizetype kMaxRequest = 1024;
+constexpr std::size_t kMostLinesKeptAside = 64;
 
 QByteArray replyFrame(const QString &text)
 {
     return kReplyStart + text.toLatin1() + kFrameEnd;
+}
+
+/// Whether a lock file of QSerialPort names the line ("/dev/pts/7": "LCK..pts_7" in one
+/// of the folders it tries). A client closes the line before it removes its lock, and
+/// the kernel hands the line's number out again at once: a test run beside others
+/// could get a line whose lock still stands, and its port would not open.
+bool lockedBySerialPort(const QString &slavePath)
+{
+    const QString name = QStringLiteral("LCK..") + slavePath.section(u'/', 2).replace(u'/', u'_');
+    for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp", "/var/tmp",
+                               "/var/lock/lockdev", "/run/lock"})
+        if (QFile::exists(QLatin1String(folder) + u'/' + name))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -43,12 +60,24 @@ bool SimulatedDevice::start(QString &error)
         error = QStringLiteral("cannot write the log %1").arg(m_log.fileName());
         return false;
     }
-    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
-        error = QStringLiteral("no pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+    // A line that is still locked is held open while the next one is taken, so that the
+    // kernel does not hand out the same number again.
+    std::vector<int> keptAside;
+    for (;;) {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+            error = QStringLiteral("no pseudo-terminal: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            for (const int line : keptAside)
+                ::close(line);
+            return false;
+        }
+        m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
+        if (!lockedBySerialPort(m_slavePath) || keptAside.size() >= kMostLinesKeptAside)
+            break;
+        keptAside.push_back(m_master);
     }
-    m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
+    for (const int line : keptAside)
+        ::close(line);
     // Raw mode before any client opens the line: no echo, no line editing, no
     // translation of CR and LF. Holding a descriptor of our own keeps the line
     // up while the client closes and opens it again.

@@ -6,6 +6,15 @@
 #include "platform/serial/SerialCapture.h"
 #include "platform/serial/SerialPortNames.h"
 #include "platform/serial/SystemSerialPort.h"
+#include "support/QtPrinters.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +57,45 @@ protected:
 
 } // namespace
 
+TEST_F(TConnectionDevsimTest, LineWhoseSerialLockStillStands_IsNotHandedOutAgain)
+{
+    // A client closes its line before it removes its lock file, and the kernel gives the
+    // freed number to the next pseudo-terminal at once: devsim must pass such a line by.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_TRUE(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString freedLine = QString::fromLocal8Bit(ptsname(master));
+    if (!QFileInfo(QStringLiteral("/var/lock")).isWritable()) {
+        ::close(master);
+        GTEST_SKIP() << "/var/lock is not writable: no serial port lock can stand there";
+    }
+    QLockFile lock(QStringLiteral("/var/lock/LCK..") + freedLine.section(u'/', 2).replace(u'/', u'_'));
+    ASSERT_TRUE(lock.tryLock(0));
+    ::close(master);
+
+    ASSERT_TRUE(devsim.start(kDevice)) << devsim.errorText().toStdString();
+    EXPECT_NE(devsim.slavePath(), freedLine);
+    port.setPortName(devsim.slavePath());
+    EXPECT_TRUE(port.open()) << port.errorString().toStdString();
+}
+
+TEST_F(TConnectionDevsimTest, LineOfAStoppedDevice_IsNotGivenToTheNextOne)
+{
+    // A test whose device stops and whose link opens the line again must not reach the
+    // device of the test that started next.
+    startDevice(kDevice);
+    const QString stoppedLine = devsim.slavePath();
+    link.reset();
+    port.close();
+    devsim.stop();
+
+    DevsimProcess next;
+    ASSERT_TRUE(next.start(kDevice)) << next.errorText().toStdString();
+    EXPECT_NE(next.slavePath(), stoppedLine);
+    port.setPortName(stoppedLine);
+    EXPECT_FALSE(port.open()) << "the line of a stopped device is gone";
+}
+
 TEST_F(TConnectionDevsimTest, ReadObject_GetsTheDeviceReply)
 {
     startDevice(kDevice);
@@ -59,11 +107,20 @@ TEST_F(TConnectionDevsimTest, ReadObject_GetsTheDeviceReply)
 TEST_F(TConnectionDevsimTest, SilentTwice_ThreeFramesOneTimeoutApart)
 {
     startDevice(kDevice + QStringLiteral("fault 01000A0B2001 2 silent\n"));
+    // The gaps are timed where the link sends each frame: devsim's clock would add the
+    // time a loaded machine takes to let devsim read the line, which differs frame by frame.
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> sentAt;
+    link->Terminal = [&](const QString &line) {
+        if (line.startsWith(QStringLiteral("<- TX")))
+            sentAt << clock.elapsed();
+    };
     ASSERT_TRUE(link->SendRequest(QStringLiteral("01000A0B20010001"), &cancel)) << link->GetError().toStdString();
-    const QList<DevsimFrame> frames = devsim.receivedFrames();
-    ASSERT_EQ(frames.size(), 3) << devsim.logText().toStdString();
+    ASSERT_EQ(devsim.receivedFrames().size(), 3) << devsim.logText().toStdString();
+    ASSERT_EQ(sentAt.size(), 3);
     for (int i = 1; i < 3; ++i) {
-        const double gap = frames[i].timeMs - frames[i - 1].timeMs;
+        const double gap = double(sentAt[i] - sentAt[i - 1]);
         EXPECT_GE(gap, 1990.0);
         EXPECT_LT(gap, 2500.0);
     }
@@ -105,7 +162,7 @@ TEST_F(TConnectionDevsimTest, ReplyFaults_AcceptedOrIgnoredAsTheLinkRules)
         } else {
             EXPECT_EQ(link->GetError(), QString::fromUtf8(row.error));
         }
-        EXPECT_EQ(devsim.waitForFrames(row.frames, 300).size(), row.frames) << devsim.logText().toStdString();
+        EXPECT_EQ(devsim.waitForFrames(row.frames).size(), row.frames) << devsim.logText().toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/FakeSerialPort.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingRunControl.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -68,6 +69,26 @@ TEST(LinkVariant, ProductionAttemptsAndTimeouts)
     EXPECT_EQ(link.Attempts, 7);
     EXPECT_EQ(link.Timeout, 2000);
     EXPECT_TRUE(link.GetError().isEmpty());
+}
+
+TEST(LinkVariant, AnswerTimeFromTheEnvironment_ReplacesEveryWaitAndKeepsTheAttempts)
+{
+    FakeSerialPort port;
+    SerialCapture capture(&port);
+    const struct
+    {
+        const char *value;
+        int timeoutMs;
+    } rows[] = {{"150", 150}, {"0", 2000}, {"-5", 2000}, {"soon", 2000}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.value);
+        const ScopedEnvironmentVariable answerTime(LinkVariant::kAnswerTimeVariable, row.value);
+        for (const LinkVariant &variant : {LinkVariant::configurator(), LinkVariant::reader(), LinkVariant::designer()}) {
+            const TConnection link(&capture, variant);
+            EXPECT_EQ(link.Timeout, row.timeoutMs);
+            EXPECT_EQ(link.Attempts, variant.attempts);
+        }
+    }
 }
 
 TEST_F(TConnectionTest, NoAnswer_SendsEveryAttemptThenReportsSilence)

@@ -16,7 +16,10 @@
 
 namespace DesktopChecks {
 
-/// The window's frame, title bar included, on the screen.
+/// Where the user sees the window's frame, from the frame extents the window manager
+/// gives the window. QWidget::frameGeometry() keeps the extents it saw at the window's
+/// last move or resize: a window manager that frames the window later without moving
+/// it, as a loaded machine lets it, leaves that frame a bare client area.
 inline QRect frameOf(const QWidget &window)
 {
     const QWindow *handle = window.windowHandle();

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #ifndef DEVSIM_PATH
 #error "DEVSIM_PATH names the devsim program of this build"
 #endif
@@ -20,6 +23,8 @@ DevsimProcess::DevsimProcess() = default;
 DevsimProcess::~DevsimProcess()
 {
     stop();
+    for (const int line : m_linesKept)
+        ::close(line);
 }
 
 QString DevsimProcess::programPath()
@@ -54,10 +59,14 @@ bool DevsimProcess::start(const QString &scenario)
         return false;
     }
     m_slavePath = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    if (qEnvironmentVariableIsSet(kExtraPorts))
-        m_savedExtraPorts = qgetenv(kExtraPorts);
-    qputenv(kExtraPorts, m_slavePath.toLocal8Bit());
-    m_extraPortsSet = true;
+    const int line = ::open(QFile::encodeName(m_slavePath).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (line < 0) {
+        m_error = QStringLiteral("cannot keep the line %1").arg(m_slavePath);
+        stop();
+        return false;
+    }
+    m_linesKept.push_back(line);
+    m_extraPorts.emplace(kExtraPorts, m_slavePath.toLocal8Bit());
     return true;
 }
 
@@ -75,13 +84,7 @@ void DevsimProcess::stop()
             m_process.waitForFinished(3000);
         }
     }
-    if (m_extraPortsSet) {
-        if (m_savedExtraPorts)
-            qputenv(kExtraPorts, *m_savedExtraPorts);
-        else
-            qunsetenv(kExtraPorts);
-        m_extraPortsSet = false;
-    }
+    m_extraPorts.reset();
 }
 
 QString DevsimProcess::logText() const

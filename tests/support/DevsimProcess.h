@@ -3,6 +3,14 @@
 // temporary file, starts devsim, waits for the slave path of its pseudo-terminal,
 // lists that path in SERIAL_EXTRA_PORTS, reads back devsim's frame log, and stops
 // the device (restoring SERIAL_EXTRA_PORTS) when done or destroyed.
+//
+// Every line devsim had stays taken until this object goes: a descriptor of its own
+// keeps the kernel from giving the line's number to the next pseudo-terminal. Once
+// devsim has stopped, a client that opens the line again finds it gone, as an adapter
+// pulled out would be, and never the device of a test running beside this one.
+
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/WaitFor.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <vector>
 
 struct DevsimFrame
 {
@@ -41,8 +50,9 @@ public:
     /// The texts of those frames without their checksums.
     QStringList requestTexts() const;
     /// Waits until devsim has logged at least count request frames (it reads the
-    /// line on its own schedule); returns the frames logged by then.
-    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = 3000) const;
+    /// line on its own schedule); returns the frames logged by then. Generous, so
+    /// that a loaded machine does not fail a test.
+    QList<DevsimFrame> waitForFrames(qsizetype count, int timeoutMs = kGenerousWaitMs) const;
     /// The whole log as devsim wrote it, for failure messages.
     QString logText() const;
 
@@ -54,6 +64,6 @@ private:
     QProcess m_process;
     QString m_slavePath;
     QString m_error;
-    std::optional<QByteArray> m_savedExtraPorts;
-    bool m_extraPortsSet = false;
+    std::optional<ScopedEnvironmentVariable> m_extraPorts;
+    std::vector<int> m_linesKept;
 };

@@ -4,6 +4,7 @@
 #include "../DeviceFileSample.h"
 #include "../OperationsSample.h"
 #include "support/ArgumentDataBaseFixture.h"
+#include "support/BriefAnswerTime.h"
 #include "support/DevsimProcess.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -255,15 +257,19 @@ TEST_F(TunexaProcess, BatchReadThatFails_EndsWithItsCodeAndLeavesTheFile)
         const char *name;
         QString scenario;
         int code;
+        bool quiet;
     };
     // Formula 1's token 0x41 is no operand or operation a formula text can say.
     const std::vector<Case> cases = {
         {"a reply that cannot be decoded",
-         QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"), 5},
-        {"a silent device", QStringLiteral("answer-time 0\nfault * * silent\n"), 4},
+         QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"), 5, false},
+        {"a silent device", QStringLiteral("answer-time 0\nfault * * silent\n"), 4, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        std::optional<BriefAnswerTime> briefWait;
+        if (c.quiet)
+            briefWait.emplace();
         DevsimProcess device;
         ASSERT_TRUE(device.start(c.scenario)) << device.errorText().toStdString();
         writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));

@@ -5,6 +5,7 @@
 
 #include "support/DesktopChecks.h"
 #include "support/DesktopSession.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(ConfiguratorDesktop, MainWindow_OpensCentredOnTheScreenWithItsFrame)
     ASSERT_TRUE(DesktopChecks::waitForFramed(*window));
 
     const QPoint centre = DesktopChecks::availableArea(*window).center();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(*window, centre).manhattanLength() <= 2; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(*window, centre).manhattanLength() <= 2; }, kGenerousWaitMs))
         << "frame centre " << window->frameGeometry().center().x() << "," << window->frameGeometry().center().y();
     EXPECT_TRUE(DesktopChecks::isWhollyOnScreen(*window));
 }

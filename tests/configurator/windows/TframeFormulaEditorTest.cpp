@@ -12,6 +12,7 @@
 #include "support/ArgumentDataBaseFixture.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingDialogs.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,7 +106,7 @@ protected:
         frame.show();
         // The item list stays open only while the editor has the keyboard focus.
         frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, kGenerousWaitMs));
     }
 
     void showObject(quint16 index)
@@ -117,8 +118,12 @@ protected:
         editorHost.programmatic = false;
     }
 
-    /// Waits past the lists' 50 ms trigger delay.
-    static void settle() { QTest::qWait(3 * FormulaEdit::kTriggerDelayMs); }
+    /// Waits for the item list that a typed dot or blank opens once the lists' trigger
+    /// delay has passed; whether it opened.
+    static bool itemListOpens(const TframeFormulaEditor &editor)
+    {
+        return waitFor([&editor] { return editor.scpFormulaItem->isOpen(); });
+    }
 
     QString editorText() const { return frame.sedtFormula->toPlainText(); }
 
@@ -234,20 +239,17 @@ TEST_F(TframeFormulaEditorTest, CompletionChain_TypeIndicesStateAndOperation)
     typeText(frame.sedtFormula, QStringLiteral("17"));
     QTest::keyClick(frame.sedtFormula, Qt::Key_End);
     typeText(frame.sedtFormula, QStringLiteral("."));
-    settle();
-    ASSERT_TRUE(frame.scpFormulaItem->isOpen());
+    ASSERT_TRUE(itemListOpens(frame));
     EXPECT_EQ(frame.scpFormulaItem->shownNames(), (QStringList{"Неисправность", "Пожар", "Запыленность"}));
     QTest::keyClick(frame.scpFormulaItem->view(), Qt::Key_Down);
     QTest::keyClick(frame.scpFormulaItem->view(), Qt::Key_Tab);
 
     EXPECT_EQ(editorText(), QStringLiteral("Дат[3,17].Пожар "));
-    settle();
-    ASSERT_TRUE(frame.scpFormulaItem->isOpen()) << "the blank after the state opens the operations";
+    ASSERT_TRUE(itemListOpens(frame)) << "the blank after the state opens the operations";
     EXPECT_EQ(frame.scpFormulaItem->shownNames(), (QStringList{"и", "или", "иск", "<", ">", ")"}));
     ASSERT_TRUE(frame.scpFormulaItem->choose(QStringLiteral("или")));
-    settle();
     EXPECT_EQ(editorText(), QStringLiteral("Дат[3,17].Пожар или "));
-    ASSERT_TRUE(frame.scpFormulaItem->isOpen());
+    ASSERT_TRUE(itemListOpens(frame));
     EXPECT_EQ(frame.scpFormulaItem->shownNames().last(), QStringLiteral("(")) << "operands follow an operation";
     QTest::keyClick(frame.scpFormulaItem->view(), Qt::Key_Escape);
     EXPECT_FALSE(frame.scpFormulaItem->isOpen());
@@ -320,8 +322,7 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     frame.sedtFormula->setFocus();
     frame.sedtFormula->moveCursor(QTextCursor::End);
     typeText(frame.sedtFormula, QStringLiteral(" или "));
-    settle();
-    ASSERT_TRUE(frame.scpFormulaItem->isOpen());
+    ASSERT_TRUE(itemListOpens(frame));
     QTreeView *list = frame.scpFormulaItem->view();
     EXPECT_GE(list->width(), FormulaItemList::kWidth + list->verticalScrollBar()->sizeHint().width());
 
@@ -329,7 +330,8 @@ TEST_F(TframeFormulaEditorTest, Screenshot_WithTheItemListOpen)
     // window of its own, painted onto the frame at its place.
     QImage picture;
     if (QGuiApplication::platformName() == u"xcb") {
-        QTest::qWait(200);
+        // The list is painted when the display shows it; the grab then reads it back.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window(), kGenerousWaitMs));
         picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     } else {
         const QPoint listPlace = frame.mapFromGlobal(list->mapToGlobal(QPoint(0, 0)));
@@ -393,7 +395,7 @@ TEST_F(TframeFormulaEditorTest, ShippedDatabasesLists_ShowEveryEntryWholeOnTheSc
     moveToTheRightEdge(shipped);
     shipped.show();
     shipped.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shipped));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shipped, kGenerousWaitMs));
     editorHost.programmatic = true;
     shipped.setElement(dictionary.FindIndex(0x2101));
     shipped.ShowData();
@@ -402,15 +404,13 @@ TEST_F(TframeFormulaEditorTest, ShippedDatabasesLists_ShowEveryEntryWholeOnTheSc
     shipped.sedtFormula->moveCursor(QTextCursor::End);
 
     typeText(shipped.sedtFormula, QStringLiteral(" или ИПД[1,2]."));
-    settle();
-    ASSERT_TRUE(shipped.scpFormulaItem->isOpen());
+    ASSERT_TRUE(itemListOpens(shipped));
     ASSERT_TRUE(shipped.scpFormulaItem->shownNames().contains(QStringLiteral("Задымленность")));
     expectWholeOnScreen(*shipped.scpFormulaItem);
 
     ASSERT_TRUE(shipped.scpFormulaItem->choose(QStringLiteral("Задымленность")));
     typeText(shipped.sedtFormula, QStringLiteral("> 5 или "));
-    settle();
-    ASSERT_TRUE(shipped.scpFormulaItem->isOpen());
+    ASSERT_TRUE(itemListOpens(shipped));
     ASSERT_TRUE(shipped.scpFormulaItem->shownNames().contains(QStringLiteral("БВВП")));
     expectWholeOnScreen(*shipped.scpFormulaItem);
 }

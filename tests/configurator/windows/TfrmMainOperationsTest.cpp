@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "configurator/DeviceDocument.h"
+#include "configurator/PermanentReading.h"
 #include "configurator/ResultCodes.h"
 #include "configurator/windows/TframeDefaultEditor.h"
 #include "dictionary/TConnection.h"
@@ -111,6 +112,7 @@ TEST_F(MainWindowOperations, PermanentReading_GoesOnWhileReadsSucceedAndIsUnchec
     EXPECT_EQ(process.ReturnCode, rcTransferError);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("Ошибка чтения параметра"));
     const int messages = int(messageTexts().size());
-    waitFor([] { return false; }, 3 * 777);
+    // A fixed wait of three intervals of the reading: it shows that no read follows.
+    waitFor([] { return false; }, 3 * PermanentReading::kIntervalMs);
     EXPECT_EQ(messageTexts().size(), messages) << "no read after the failure";
 }

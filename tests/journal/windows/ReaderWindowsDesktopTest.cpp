@@ -13,6 +13,7 @@
 #include "support/DesktopSession.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingDialogs.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ QString titleShown(QWidget &window)
     // The toolkit sets the title on the server as the window appears; a wrong one stays wrong.
     QString title;
     const bool matched =
-        QTest::qWaitFor([&] { return (title = DesktopChecks::shownTitle(window)) == window.windowTitle(); }, 2000);
+        QTest::qWaitFor([&] { return (title = DesktopChecks::shownTitle(window)) == window.windowTitle(); },
+                        kGenerousWaitMs);
     return matched ? title : title + QStringLiteral(" (not the window's own title)");
 }
 

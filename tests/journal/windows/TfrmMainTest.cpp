@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -392,7 +393,9 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
             "-node", "128", "-bus", "3", "-ctrlr", "1", "-port", devsim.slavePath(), "-baudrate", "115200",
             "-autoread"});
     answerWizardWith(2);
-    ASSERT_TRUE(waitForReadEnd()) << loggedTexts().join(", ").toStdString();
+    ASSERT_TRUE(waitForReadEnd()) << loggedTexts().join(", ").toStdString() << "\n"
+                                  << (dialogs->shown.empty() ? QString() : dialogs->shown.back().text).toStdString()
+                                  << "\n" << devsim.logText().toStdString();
     EXPECT_EQ(loggedTexts(), QStringList{chronika::ReadLogsProcedure::SuccessText()});
 
     const Row fire730{"07:30:00", "01 апр 2024", "Неисправность", " БВВП 130 - 4", kFailure, kOk};
@@ -406,7 +409,7 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
     // F5 again: the wizard is told both newest events are read already.
     window->Messages()->Clear();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kGenerousWaitMs));
     QTimer::singleShot(0, window.get(), [this] { QTest::keyClick(window.get(), Qt::Key_F5); });
     ASSERT_TRUE(waitForReadEnd());
     EXPECT_TRUE(window->Wizard()->lmdhtmlFireLast->text().contains(QStringLiteral("<BR>прочитано")));

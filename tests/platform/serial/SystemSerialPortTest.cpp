@@ -2,11 +2,13 @@
 #include "platform/serial/SystemSerialPort.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QSignalSpy>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,7 +26,12 @@ public:
         if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
             m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
     }
-    ~PseudoTerminal() { closeMaster(); }
+    ~PseudoTerminal()
+    {
+        if (m_watch >= 0)
+            ::close(m_watch);
+        closeMaster();
+    }
 
     QString slavePath() const { return m_slavePath; }
     void write(const QByteArray &bytes) { ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), bytes.size()); }
@@ -50,9 +57,26 @@ public:
             ::close(m_master);
         m_master = -1;
     }
+    /// Watches the slave side's input queue through a descriptor of its own, opened
+    /// before the port takes the line for itself; it never reads.
+    void watchSlaveInput()
+    {
+        m_watch = ::open(QFile::encodeName(m_slavePath).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    }
+    /// Waits until the kernel has moved at least count written bytes into the slave's
+    /// input queue, where they wait for the port to read them.
+    bool waitForSlaveInput(int count) const
+    {
+        QDeadlineTimer deadline(20000);
+        int waiting = 0;
+        while (m_watch >= 0 && ::ioctl(m_watch, FIONREAD, &waiting) == 0 && waiting < count && !deadline.hasExpired())
+            usleep(1000);
+        return waiting >= count;
+    }
 
 private:
     int m_master = -1;
+    int m_watch = -1;
     QString m_slavePath;
 };
 
@@ -114,10 +138,11 @@ TEST_F(SystemSerialPortTest, EveryByteValue_PassesBothWaysUnchanged)
 
 TEST_F(SystemSerialPortTest, Purge_DropsBytesThatArrivedBefore)
 {
+    pty.watchSlaveInput();
     ASSERT_TRUE(port.open());
     QSignalSpy spy(&port, &SerialPort::bytesReceived);
     pty.write("stale");
-    usleep(100 * 1000);
+    ASSERT_TRUE(pty.waitForSlaveInput(5));
     ASSERT_TRUE(port.purge());
     pty.write("fresh");
     EXPECT_EQ(receiveAtLeast(spy, 5), QByteArray("fresh"));

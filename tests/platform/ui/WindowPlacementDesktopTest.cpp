@@ -2,6 +2,7 @@
 
 #include "support/DesktopChecks.h"
 #include "support/DesktopSession.h"
+#include "support/WaitFor.h"
 
 #include <QDialog>
 
@@ -19,10 +20,10 @@ TEST(WindowPlacementDesktop, WindowCentredBeforeItIsShown_IsWhollyOnScreenWithIt
     window.show();
     ASSERT_TRUE(DesktopChecks::waitForFramed(window));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(window); })) << "frame " << DesktopChecks::frameOf(window).x() << ","
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(window); }, kGenerousWaitMs)) << "frame " << DesktopChecks::frameOf(window).x() << ","
                                                          << DesktopChecks::frameOf(window).y();
     const QPoint centre = DesktopChecks::availableArea(window).center();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }, kGenerousWaitMs))
         << "the frame, title bar included, is centred; its centre is at " << DesktopChecks::frameOf(window).center().x()
         << "," << DesktopChecks::frameOf(window).center().y();
 }
@@ -38,6 +39,6 @@ TEST(WindowPlacementDesktop, WindowPlacedTwiceBeforeItIsShown_EndsAtTheLastPlace
     WindowPlacement::centreOn(window, QPoint(400, 350));
     window.show();
     ASSERT_TRUE(DesktopChecks::waitForFramed(window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, QPoint(400, 350)).manhattanLength() <= 2; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(window, QPoint(400, 350)).manhattanLength() <= 2; }, kGenerousWaitMs))
         << "frame centre " << DesktopChecks::frameOf(window).center().x() << "," << DesktopChecks::frameOf(window).center().y();
 }
