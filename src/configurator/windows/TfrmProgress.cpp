@@ -85,8 +85,9 @@ void TfrmProgress::begin(const QString &caption, int maximum)
 
 void TfrmProgress::repaintPercent()
 {
-    // The event loop runs only inside the link's wait: draw now.
-    lblPercent->repaint();
+    // The event loop runs only inside the link's wait: draw now what changed, at
+    // the screen's pace.
+    m_percentBar.paintChanges();
 }
 
 void TfrmProgress::step()

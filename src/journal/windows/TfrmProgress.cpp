@@ -87,9 +87,9 @@ void TfrmProgress::setPosition(int position)
 
 void TfrmProgress::repaintBar()
 {
-    // The operation runs on this thread: paint now, not when it is over.
-    prbProgress->repaint();
-    lblPercent->repaint();
+    // The operation runs on this thread: paint now, not when it is over; but only
+    // what changed, and no faster than the screen shows it.
+    m_percentBar.paintChanges();
 }
 
 void TfrmProgress::ShowTransferError(const QString &text)

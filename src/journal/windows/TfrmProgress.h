@@ -28,7 +28,8 @@ public:
     /// only resets the bar and hides the pictures.
     void SetStage(quint8 stage);
     quint8 Stage() const { return m_stage; }
-    /// One step of the bar, its percentage repainted at once.
+    /// One step of the bar; bar and percentage are painted at once when they
+    /// change, at most at the screen's pace.
     void Step();
     /// The request layer's error: flashes the task-bar button and shows the text in
     /// the exception box (unless the run control suppresses boxes), then sets the

@@ -43,3 +43,18 @@ void PercentBar::showPercent()
 {
     m_label->setText(percentText(m_bar->value(), m_bar->maximum()));
 }
+
+void PercentBar::paintChanges()
+{
+    // The bar paints itself as soon as a step moves it by a visible amount; the
+    // label is painted when its text changed. A screen shows about 60 pictures a
+    // second: painting more often shows nothing more.
+    constexpr qint64 kFrameMs = 16;
+    if (m_label->text() == m_paintedText)
+        return;
+    if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kFrameMs)
+        return;
+    m_label->repaint();
+    m_paintedText = m_label->text();
+    m_sincePaint.start();
+}

@@ -3,6 +3,9 @@
 // draws no text of its own, the label reads "0%" to "100%". The window lays the two
 // out and owns them; this keeps them in step.
 
+#include <QElapsedTimer>
+#include <QString>
+
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -28,7 +31,16 @@ public:
     /// The label from the bar's position, in whole percent rounded down.
     void showPercent();
 
+    /// Paints the percentage now if it changed since it was last painted, at most at
+    /// the screen's pace (the bar paints itself when a step moves it visibly). For
+    /// operations that run on the GUI thread and turn the event loop seldom or not at
+    /// all: a step that changes no pixel costs nothing, and thousands of steps a
+    /// second cost a few paints.
+    void paintChanges();
+
 private:
     QProgressBar *m_bar;
     QLabel *m_label;
+    QElapsedTimer m_sincePaint;
+    QString m_paintedText;
 };

@@ -88,6 +88,38 @@ TEST_F(TfrmProgressTest, ShowStepAndClose)
     EXPECT_FALSE(cancel);
 }
 
+TEST_F(TfrmProgressTest, ThousandsOfSteps_PaintOnlyWhatChanged)
+{
+    // A journal read steps once per exchange and the display once per row; a step
+    // that changes nothing the user sees must not paint the window.
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    window.begin(chronika::ProgressStages::caption(1), 100000);
+    QCoreApplication::processEvents();
+    window.prbProgress->installEventFilter(&counter);
+    window.lblPercent->installEventFilter(&counter);
+
+    for (int i = 0; i < 999; ++i)
+        window.Step();
+    EXPECT_EQ(window.lblPercent->text(), QStringLiteral("0%"));
+    EXPECT_LE(counter.paints, 1);
+
+    // The step that changes the percentage shows it, at the latest when the event
+    // loop turns.
+    const int paintsBefore = counter.paints;
+    window.Step();
+    EXPECT_EQ(window.lblPercent->text(), QStringLiteral("1%"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > paintsBefore; }));
+    EXPECT_LE(counter.paints, 3);
+}
+
 TEST_F(TfrmProgressTest, Cancel_ByButtonAndEscWhileOffered)
 {
     window.begin(chronika::ProgressStages::caption(1), 10);
