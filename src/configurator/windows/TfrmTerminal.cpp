@@ -61,7 +61,24 @@ TfrmTerminal::~TfrmTerminal()
 
 void TfrmTerminal::appendLine(const QString &line)
 {
+    // A device read brings two lines per exchange, tens of thousands in a journal
+    // read, and the memo lays out every line it takes: while nobody can see them the
+    // lines wait here, as one text, and the memo takes them when the window shows.
+    if (!isVisible()) {
+        if (!m_hiddenLines.isEmpty())
+            m_hiddenLines += QLatin1Char('\n');
+        m_hiddenLines += line;
+        return;
+    }
     memTerminal->appendPlainText(line);
+}
+
+void TfrmTerminal::takeHiddenLines()
+{
+    if (m_hiddenLines.isEmpty())
+        return;
+    memTerminal->appendPlainText(m_hiddenLines);
+    m_hiddenLines.clear();
 }
 
 std::function<void(const QString &line)> TfrmTerminal::lineSink()
@@ -71,6 +88,7 @@ std::function<void(const QString &line)> TfrmTerminal::lineSink()
 
 void TfrmTerminal::btnClearTerminalClick()
 {
+    m_hiddenLines.clear();
     memTerminal->clear();
 }
 
@@ -86,6 +104,7 @@ void TfrmTerminal::chbAlwaysOnTopClick()
 void TfrmTerminal::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    takeHiddenLines();
     if (event->spontaneous())
         return;
     if (!m_placed && m_mainWindow) {

@@ -31,7 +31,8 @@ public:
     TfrmTerminal(QWidget *mainWindow, TerminalWindowOwner *owner, QSize size = kConfiguratorSize);
     ~TfrmTerminal() override;
 
-    /// Appends one line at the end and keeps it in view.
+    /// Appends one line at the end and keeps it in view; while the window is hidden
+    /// the line waits and shows with the others when the window shows.
     void appendLine(const QString &line);
     /// What the serial link calls with each terminal line.
     std::function<void(const QString &line)> lineSink();
@@ -50,7 +51,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void takeHiddenLines();
+
     QPointer<QWidget> m_mainWindow;
+    /// Lines that came while the window was hidden, joined by line ends.
+    QString m_hiddenLines;
     TerminalWindowOwner *m_owner;
     bool m_placed = false;
 };

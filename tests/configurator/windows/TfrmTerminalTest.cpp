@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 
@@ -57,16 +58,28 @@ TEST(TfrmTerminal, Form_CaptionSizesAndControls)
     EXPECT_TRUE(configurator.memTerminal->font().bold());
 }
 
-TEST(TfrmTerminal, LinesFromTheLink_AreAppendedAndClearEmptiesThem)
+TEST(TfrmTerminal, LinesFromTheLink_ShowInOrderAndClearEmptiesThem)
 {
     TfrmTerminal terminal(nullptr, nullptr);
     auto sink = terminal.lineSink();
+    // Lines that come while the window is hidden show when it opens, before later ones.
     sink("<- TX\t 0101020320050002A1");
     sink("-> RX\t 0101020320050002002A7C");
-    EXPECT_EQ(terminal.memTerminal->toPlainText(), "<- TX\t 0101020320050002A1\n-> RX\t 0101020320050002002A7C");
+    EXPECT_EQ(terminal.memTerminal->document()->blockCount(), 1) << "the hidden memo lays out no lines";
+    terminal.show();
+    sink("<- TX\t 0101020320060002A2");
+    EXPECT_EQ(terminal.memTerminal->toPlainText(),
+              "<- TX\t 0101020320050002A1\n-> RX\t 0101020320050002002A7C\n<- TX\t 0101020320060002A2");
 
     QTest::mouseClick(terminal.btnClearTerminal, Qt::LeftButton);
     EXPECT_TRUE(terminal.memTerminal->toPlainText().isEmpty());
+
+    // Closed and opened again, it shows what came meanwhile after what it showed.
+    sink("<- TX\t 0101020320070002A3");
+    terminal.close();
+    sink("-> RX\t 0101020320070002002A7E");
+    terminal.show();
+    EXPECT_EQ(terminal.memTerminal->toPlainText(), "<- TX\t 0101020320070002A3\n-> RX\t 0101020320070002002A7E");
 }
 
 TEST(TfrmTerminal, AlwaysOnTop_FollowsTheCheckBoxAndKeepsTheWindowShown)

@@ -348,7 +348,8 @@ TEST_F(TfrmMainTest, Controller_ReadOnStartUp_GridsAndExportedComposite)
     EXPECT_EQ(loggedTexts(), QStringList{chronika::ReadLogsProcedure::SuccessText()});
     EXPECT_TRUE(window->MessagesVisible());
     EXPECT_TRUE(window->isEnabled());
-    // Every frame went to the terminal window as well.
+    // Every frame went to the terminal window as well: opened now, it shows them.
+    window->Terminal()->show();
     EXPECT_TRUE(window->Terminal()->memTerminal->toPlainText().startsWith(QStringLiteral("<- TX\t 0105000025010310")));
 
     // Six records asked of each journal: the two or four events, then erased slots.
