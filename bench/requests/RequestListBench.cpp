@@ -3,8 +3,12 @@
 // take on the wire). Reports the whole read time over the bytes' wire time: what the
 // configurator adds to the line's own time, 1.00 being nothing at all. The same read
 // runs once through the request layer alone and once as the designer runs it: the
-// Tunexa program with -read, from its start to its exit, the node file written back.
+// Tunexa program with -read, from its start to its exit, the node file written back;
+// that run also says how long Tunexa took from its start to the first request
+// (start_ms), from the last answer to its exit (end_ms), and from an answer to the
+// next request (turnaround_ms, median), on devsim's clock.
 
+#include "support/DevsimExchanges.h"
 #include "support/DevsimProcess.h"
 #include "platform/NumberText.h"
 #include "platform/serial/SerialCapture.h"
@@ -153,6 +157,9 @@ void BM_TunexaRead(benchmark::State &state)
     const ArgumentDataBaseFixture argumentDataBase;
 
     double runSeconds = 0;
+    double startMs = 0;
+    double endMs = 0;
+    double turnaroundMs = 0;
     for (auto _ : state) {
         QProcess tunexa;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -160,6 +167,7 @@ void BM_TunexaRead(benchmark::State &state)
         tunexa.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
+        const qint64 startNs = DevsimExchanges::monotonicNs();
         tunexa.start(QStringLiteral(TUNEXA_PATH),
                      {QStringLiteral("-read"), QStringLiteral("-usereturncode"), QStringLiteral("-argsbase"),
                       argumentDataBase.path(), QStringLiteral("-open"), nodeFile, QStringLiteral("-node"),
@@ -173,12 +181,26 @@ void BM_TunexaRead(benchmark::State &state)
             return;
         }
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        const qint64 endNs = DevsimExchanges::monotonicNs();
         state.SetIterationTime(seconds);
         runSeconds += seconds;
+
+        // Where the time went, on devsim's clock: from the start to the first request,
+        // the exchanges, and from the last answer to the exit.
+        const QString log = setup.devsim.logText();
+        const qint64 originNs = DevsimExchanges::clockOriginNs(log);
+        const QList<DevsimExchange> run = DevsimExchanges::parse(log).last(setup.requests.size());
+        startMs += (double(originNs) + run.first().requestMs * 1e6 - double(startNs)) / 1e6;
+        endMs += (double(endNs) - double(originNs) - run.last().answerMs * 1e6) / 1e6;
+        turnaroundMs += DevsimExchanges::quantile(DevsimExchanges::turnaroundsMs(run), 0.5);
     }
+    const double runs = double(state.iterations());
     state.counters["requests"] = double(setup.requests.size());
     state.counters["wire_s"] = setup.wireSeconds;
-    state.counters["run_over_wire"] = runSeconds / (setup.wireSeconds * double(state.iterations()));
+    state.counters["run_over_wire"] = runSeconds / (setup.wireSeconds * runs);
+    state.counters["start_ms"] = startMs / runs;
+    state.counters["end_ms"] = endMs / runs;
+    state.counters["turnaround_ms"] = turnaroundMs / runs;
 }
 #endif
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+#include <time.h>
+
 namespace DevsimExchanges {
 
 namespace {
@@ -38,6 +40,23 @@ QList<DevsimExchange> parse(const QString &log)
         }
     }
     return exchanges;
+}
+
+qint64 clockOriginNs(const QString &log)
+{
+    for (const QStringView line : QStringView(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QList<QStringView> fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 3 && fields[1] == QLatin1String("CLOCK"))
+            return fields[2].toLongLong();
+    }
+    return -1;
+}
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 double wireSeconds(const QList<DevsimExchange> &exchanges, int baud)

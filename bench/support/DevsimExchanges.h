@@ -20,6 +20,12 @@ namespace DevsimExchanges {
 /// Every answered request of the log, in order; requests left unanswered are skipped.
 QList<DevsimExchange> parse(const QString &log);
 
+/// The system's monotonic clock in ns at the log's time 0 (its CLOCK line); -1
+/// without one.
+qint64 clockOriginNs(const QString &log);
+/// The system's monotonic clock now, in ns, for lining up with devsim's log.
+qint64 monotonicNs();
+
 /// Seconds the bytes of the exchanges take on a line of the rate (8N1).
 double wireSeconds(const QList<DevsimExchange> &exchanges, int baud);
 

@@ -92,6 +92,9 @@ bool SimulatedDevice::start(QString &error)
         error = QStringLiteral("cannot set raw mode on %1").arg(m_slavePath);
         return false;
     }
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    log(QStringLiteral("CLOCK %1").arg(qint64(now.tv_sec) * 1000000000 + now.tv_nsec - m_clock.nsecsElapsed()));
     m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimulatedDevice::readMaster);
     return true;

@@ -2,6 +2,8 @@
 // The simulated device on the master side of a pseudo-terminal: it collects
 // request frames (0x01 ... 0x05), checks their checksums, answers from its
 // scenario, and logs every frame with the time since start in milliseconds:
+//    0.0 CLOCK 81234567890123            the system's monotonic clock (ns) at time 0, so
+//                                        that other processes can line up their times
 //   12.3 RX 01000A0B2001000138          a request as received (checksum included)
 //   12.3 RX 01000A0B2001000139 BADSUM   a request with a wrong checksum: not answered
 //   17.5 TX 01000A0B200100012A09        an answer as sent (text between 0x02 and 0x05)
