@@ -6,7 +6,8 @@
 // Tunexa program with -read, from its start to its exit, the node file written back;
 // that run also says how long Tunexa took from its start to the first request
 // (start_ms), from the last answer to its exit (end_ms), and from an answer to the
-// next request (turnaround_ms, median), on devsim's clock.
+// next request (turnaround_ms, median), on devsim's clock. BENCH_TUNEXA names another
+// Tunexa program to run (an earlier build, to compare).
 
 #include "support/DevsimExchanges.h"
 #include "support/DevsimProcess.h"
@@ -168,7 +169,7 @@ void BM_TunexaRead(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         const qint64 startNs = DevsimExchanges::monotonicNs();
-        tunexa.start(QStringLiteral(TUNEXA_PATH),
+        tunexa.start(qEnvironmentVariable("BENCH_TUNEXA", QStringLiteral(TUNEXA_PATH)),
                      {QStringLiteral("-read"), QStringLiteral("-usereturncode"), QStringLiteral("-argsbase"),
                       argumentDataBase.path(), QStringLiteral("-open"), nodeFile, QStringLiteral("-node"),
                       QStringLiteral("3"), QStringLiteral("-bus"), QStringLiteral("2"), QStringLiteral("-ctrlr"),
