@@ -21,7 +21,6 @@
 #include "designer/EmbeddedPrograms.h"
 #include "designer/StructureTreeModel.h"
 #include "designer/windows/StructureDialogs.h"
-#include "designer/windows/TfrmComponentsBox.h"
 #include "designer/windows/TfrmMain.h"
 #include "designer/windows/TfrmStructure.h"
 #include "model/TNetwork.h"
@@ -109,14 +108,6 @@ public:
         m_model = std::make_unique<DesignerModel>();
         m_main = std::make_unique<planora::TfrmMain>(*m_model);
         m_dialogs = std::make_unique<StructureDialogs>(m_main.get());
-        planora::TfrmMain::ChildWindows windows;
-        windows.structureWindow = [this](planora::TfrmMain &main, int image, unsigned number) {
-            return new TfrmStructure(main, image, number, *m_dialogs);
-        };
-        windows.componentsBox = [](planora::TfrmMain &main, int image, unsigned number) {
-            return new TfrmComponentsBox(main, image, number);
-        };
-        m_main->setChildWindows(windows);
         m_model->Project().New();
         return true;
     }

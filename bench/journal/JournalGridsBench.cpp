@@ -4,6 +4,7 @@
 // with the event loop served every 20 rows as the reader does. Runs offscreen:
 // build/bench/bench_journal_grids.
 
+#include "ControllerRecords.h"
 #include "devsim/JournalScenario.h"
 #include "controls/TMultiGrid.h"
 #include "journal/JournalGrid.h"
@@ -29,21 +30,10 @@ constexpr int kRecords = 16380;
 /// Replies of 2623.03 for a full journal of records of several kinds, newest first.
 QStringList replies(int minuteOffset)
 {
-    const JournalScenario::ControllerEvent kinds[] = {
-        {{2024, 3, 1, 0, 0, 0}, 5, 1, 0x30, {0x0A, 0, 3, 0, 0, 0}},
-        {{2024, 3, 1, 0, 0, 0}, 17, 1, 0x11, {1, 2, 0, 10, 0, 0}},
-        {{2024, 3, 1, 0, 0, 0}, 25, 1, 0x30, {0, 0, 0, 26, 0x12, 0x34}},
-        {{2024, 3, 1, 0, 0, 0}, 3, 2, 0x31, {0x82, 3, 0, 0, 0, 0}},
-    };
     QStringList result;
-    for (int i = kRecords - 1; i >= 0; --i) {
-        JournalScenario::ControllerEvent event = kinds[i % 4];
-        const int minute = i * 2 + minuteOffset;
-        event.time.day = 1 + (minute / 1440) % 28;
-        event.time.hour = (minute / 60) % 24;
-        event.time.minute = minute % 60;
-        result.append(QStringLiteral("0105000026230310") + JournalScenario::controllerRecordData(event));
-    }
+    for (int i = kRecords - 1; i >= 0; --i)
+        result.append(QStringLiteral("0105000026230310")
+                      + JournalScenario::controllerRecordData(ControllerRecords::record(i, minuteOffset)));
     return result;
 }
 

@@ -14,12 +14,15 @@
 //   display_s        the window only: "Визуализация данных" shown to progress closed
 //   max_gap_*_ms     the window only: the longest the event loop went unserved while
 //                    reading and while drawing (how long input could wait)
-//   rss_MB           the window only: resident memory after the read, window open
+//   rss_MB           the window only: resident memory after the read, window open;
+//                    _window_MB before the read, _journals_MB when the records were
+//                    read and the grids not yet filled
 //
 // 1,000 records per journal by default; --full reads the full 2 x 16,380, and
 // --records=N any other count (a short run under a profiler).
 // Offscreen by default; QT_QPA_PLATFORM=xcb with DISPLAY draws on a real X server.
 
+#include "ControllerRecords.h"
 #include "support/DevsimExchanges.h"
 #include "support/DevsimProcess.h"
 #include "devsim/JournalScenario.h"
@@ -76,27 +79,14 @@ int recordsPerJournal()
     return kQuickRecords;
 }
 
-/// Both journals full to the count, oldest first, in the record kinds a controller
-/// logs most: loop detectors, its own events, I/O units.
+/// Both journals full to the count (ControllerRecords), on a line paced at the baud rate.
 QString scenario(int records)
 {
-    const JournalScenario::ControllerEvent kinds[] = {
-        {{2024, 3, 1, 0, 0, 0}, 5, 1, 0x30, {0x0A, 0, 3, 0, 0, 0}},
-        {{2024, 3, 1, 0, 0, 0}, 17, 1, 0x11, {1, 2, 0, 10, 0, 0}},
-        {{2024, 3, 1, 0, 0, 0}, 25, 1, 0x30, {0, 0, 0, 26, 0x12, 0x34}},
-        {{2024, 3, 1, 0, 0, 0}, 3, 2, 0x31, {0x82, 3, 0, 0, 0, 0}},
-    };
     JournalScenario::Controller controller;
     controller.address = kAddress;
     for (int i = 0; i < records; ++i) {
-        for (int journal = 0; journal < 2; ++journal) {
-            JournalScenario::ControllerEvent event = kinds[(i + journal) % 4];
-            const int minute = i * 2 + journal;
-            event.time.day = 1 + (minute / 1440) % 28;
-            event.time.hour = (minute / 60) % 24;
-            event.time.minute = minute % 60;
-            (journal == 0 ? controller.fire : controller.main).events.append(event);
-        }
+        controller.fire.events.append(ControllerRecords::record(i, 0));
+        controller.main.events.append(ControllerRecords::record(i, 1));
     }
     return JournalScenario::controllerScenario(controller) + QStringLiteral("wire-baud %1\n").arg(kBaud);
 }
@@ -251,7 +241,19 @@ void BM_ReaderRequestLayer(benchmark::State &state)
 
 // ---- the main window -----------------------------------------------------------------
 
-/// When the progress window changes its stage (its caption) and when it closes.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+/// When the progress window changes its stage (its caption), how much memory the
+/// program held then, and when the window closes.
 class ProgressWatch : public QObject
 {
 public:
@@ -262,13 +264,16 @@ public:
     ~ProgressWatch() override { m_progress->removeEventFilter(this); }
 
     qint64 stageStartNs(const QString &caption) const { return m_stageStarts.value(caption, -1); }
+    double stageStartMegabytes(const QString &caption) const { return m_stageMegabytes.value(caption, 0); }
     qint64 lastCloseNs() const { return m_lastClose; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_progress && event->type() == QEvent::WindowTitleChange)
+        if (watched == m_progress && event->type() == QEvent::WindowTitleChange) {
             m_stageStarts.insert(m_progress->windowTitle(), m_clock.nsecsElapsed());
+            m_stageMegabytes.insert(m_progress->windowTitle(), residentMegabytes());
+        }
         if (watched == m_progress && event->type() == QEvent::Hide)
             m_lastClose = m_clock.nsecsElapsed();
         return false;
@@ -278,6 +283,7 @@ private:
     QWidget *m_progress;
     const QElapsedTimer &m_clock;
     QHash<QString, qint64> m_stageStarts;
+    QHash<QString, double> m_stageMegabytes;
     qint64 m_lastClose = -1;
 };
 
@@ -315,17 +321,6 @@ private:
     QList<qint64> m_turns;
 };
 
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 void BM_ReaderWindow(benchmark::State &state)
 {
     const int records = recordsPerJournal();
@@ -356,8 +351,10 @@ void BM_ReaderWindow(benchmark::State &state)
         });
         wizardAnswer.start(5);
 
+        const double windowMegabytes = residentMegabytes();
         window.mnuMain_ReadLogs->trigger();
         wizardAnswer.stop();
+        const double readMegabytes = residentMegabytes();
         const qint64 readStart = progress.stageStartNs(readCaption);
         const qint64 drawStart = progress.stageStartNs(drawCaption);
         const qint64 drawEnd = progress.lastCloseNs();
@@ -375,7 +372,9 @@ void BM_ReaderWindow(benchmark::State &state)
         state.counters["display_s"] = double(drawEnd - drawStart) / 1e9;
         state.counters["max_gap_read_ms"] = turns.longestPauseMs(readStart, drawStart);
         state.counters["max_gap_draw_ms"] = turns.longestPauseMs(drawStart, drawEnd);
-        state.counters["rss_MB"] = residentMegabytes();
+        state.counters["rss_MB"] = readMegabytes;
+        state.counters["rss_window_MB"] = windowMegabytes;
+        state.counters["rss_journals_MB"] = progress.stageStartMegabytes(drawCaption);
     }
 }
 
