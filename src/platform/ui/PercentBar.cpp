@@ -2,6 +2,7 @@
 
 #include "platform/PercentText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -9,6 +10,7 @@
 
 PercentBar::PercentBar(QWidget *window) : m_bar(new QProgressBar(window)), m_label(new QLabel(window))
 {
+    m_label->installEventFilter(&m_paints);
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
     m_label->setMinimumWidth(m_label->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
@@ -46,15 +48,25 @@ void PercentBar::showPercent()
 
 void PercentBar::paintChanges()
 {
-    // The bar paints itself as soon as a step moves it by a visible amount; the
-    // label is painted when its text changed. A screen shows about 60 pictures a
-    // second: painting more often shows nothing more.
     constexpr qint64 kFrameMs = 16;
-    if (m_label->text() == m_paintedText)
+    if (m_label->text() == m_paints.text) {
+        m_unpaintedSince.invalidate();
         return;
-    if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kFrameMs)
+    }
+    // The new text asked for its paint at the next turn of the event loop.
+    if (!m_unpaintedSince.isValid()) {
+        m_unpaintedSince.start();
         return;
-    m_label->repaint();
-    m_paintedText = m_label->text();
-    m_sincePaint.start();
+    }
+    if (m_unpaintedSince.elapsed() >= kFrameMs) {
+        m_label->repaint();
+        m_unpaintedSince.invalidate();
+    }
+}
+
+bool PercentBar::LabelPaints::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        text = static_cast<QLabel *>(watched)->text();
+    return false;
 }

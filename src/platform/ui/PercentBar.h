@@ -4,6 +4,7 @@
 // out and owns them; this keeps them in step.
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 
 class QLabel;
@@ -31,16 +32,28 @@ public:
     /// The label from the bar's position, in whole percent rounded down.
     void showPercent();
 
-    /// Paints the percentage now if it changed since it was last painted, at most at
-    /// the screen's pace (the bar paints itself when a step moves it visibly). For
-    /// operations that run on the GUI thread and turn the event loop seldom or not at
-    /// all: a step that changes no pixel costs nothing, and thousands of steps a
-    /// second cost a few paints.
+    /// Sees that a changed percentage is painted without holding the operation up:
+    /// an operation that waits for a device turns the event loop while a request is
+    /// on the line, and the label is painted then; only where the event loop has not
+    /// turned for a frame of the screen (about 16 ms) is it painted here and now. The
+    /// bar paints itself as soon as a step moves it by a visible amount. Thousands of
+    /// steps a second thus cost a few paints, none of them between a reply and the
+    /// next request.
     void paintChanges();
 
 private:
+    /// Notes the percentage the label last painted.
+    class LabelPaints : public QObject
+    {
+    public:
+        QString text;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override;
+    };
+
     QProgressBar *m_bar;
     QLabel *m_label;
-    QElapsedTimer m_sincePaint;
-    QString m_paintedText;
+    LabelPaints m_paints;
+    QElapsedTimer m_unpaintedSince;
 };

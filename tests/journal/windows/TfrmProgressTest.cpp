@@ -113,11 +113,22 @@ TEST_F(TfrmProgressTest, ThousandsOfSteps_PaintOnlyWhatChanged)
 
     // The step that changes the percentage shows it, at the latest when the event
     // loop turns.
-    const int paintsBefore = counter.paints;
+    int paintsBefore = counter.paints;
     window.Step();
     EXPECT_EQ(window.lblPercent->text(), QStringLiteral("1%"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > paintsBefore; }));
     EXPECT_LE(counter.paints, 3);
+
+    // An operation that does not turn the event loop (an export) still shows its
+    // percentage, at the screen's pace: here a step that took longer than a frame.
+    for (int i = 0; i < 1000; ++i)
+        window.Step();
+    QTest::qSleep(20); // the operation's own work, without the event loop
+    paintsBefore = counter.paints;
+    for (int i = 0; i < 1000; ++i)
+        window.Step();
+    EXPECT_EQ(window.lblPercent->text(), QStringLiteral("3%"));
+    EXPECT_GT(counter.paints, paintsBefore) << "painted without a turn of the event loop";
 }
 
 TEST_F(TfrmProgressTest, Cancel_ByButtonAndEscWhileOffered)
