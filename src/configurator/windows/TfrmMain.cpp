@@ -85,6 +85,20 @@ protected:
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(16, 16);
     }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // Every row is as high as one with a mark, the root's too: the tree then has
+        // one row height and need not measure a row each time a read refreshes it.
+        QStyleOptionViewItem marked = option;
+        initStyleOption(&marked, index);
+        marked.features |= QStyleOptionViewItem::HasDecoration;
+        marked.decorationSize = QSize(16, 16);
+        const QWidget *view = option.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const int markedHeight = style->sizeFromContents(QStyle::CT_ItemViewItem, &marked, QSize(), view).height();
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(QSize(0, markedHeight));
+    }
 };
 
 } // namespace
@@ -300,6 +314,7 @@ void TfrmMain::createPanes()
     vtvDictionary->setColumnWidth(0, 250);
     vtvDictionary->setColumnWidth(1, 79);
     vtvDictionary->setMinimumWidth(200);
+    vtvDictionary->setUniformRowHeights(true);
     connect(vtvDictionary->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfrmMain::currentNodeChanged);
     connect(vtvDictionary, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
