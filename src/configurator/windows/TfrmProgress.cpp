@@ -85,8 +85,8 @@ void TfrmProgress::begin(const QString &caption, int maximum)
 
 void TfrmProgress::repaintPercent()
 {
-    // The event loop runs only inside the link's wait: draw now what changed, at
-    // the screen's pace.
+    // The event loop runs only inside the link's wait (and not at all while the
+    // replies are decoded): what changed is painted there, or here when it stalls.
     m_percentBar.paintChanges();
 }
 

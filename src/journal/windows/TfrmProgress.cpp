@@ -87,8 +87,8 @@ void TfrmProgress::setPosition(int position)
 
 void TfrmProgress::repaintBar()
 {
-    // The operation runs on this thread: paint now, not when it is over; but only
-    // what changed, and no faster than the screen shows it.
+    // The operation runs on this thread: what changed is painted while it runs, not
+    // when it is over.
     m_percentBar.paintChanges();
 }
 

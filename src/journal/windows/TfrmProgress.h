@@ -28,8 +28,9 @@ public:
     /// only resets the bar and hides the pictures.
     void SetStage(quint8 stage);
     quint8 Stage() const { return m_stage; }
-    /// One step of the bar; bar and percentage are painted at once when they
-    /// change, at most at the screen's pace.
+    /// One step of the bar. The bar paints itself when it moves visibly; a changed
+    /// percentage is painted at the next turn of the event loop, or at once when
+    /// the loop has not turned for a frame of the screen.
     void Step();
     /// The request layer's error: flashes the task-bar button and shows the text in
     /// the exception box (unless the run control suppresses boxes), then sets the
