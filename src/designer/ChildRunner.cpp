@@ -9,7 +9,6 @@
 #include <QFile>
 
 #include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -20,9 +19,10 @@ extern char **environ;
 
 namespace {
 
-// How often the wait looks at the child and at a request to end: a user who asks
-// the designer to end waits no longer than this for it to begin.
-constexpr long kPollNanoseconds = 50'000'000;
+// How often the wait looks at a request to end: a user who asks the designer to end
+// waits no longer than this for it to begin. The child's own end wakes the wait at
+// once, so the next node of a device run starts without delay.
+constexpr std::chrono::milliseconds kStopLook(50);
 
 std::unique_ptr<ChildRunner> &installed()
 {
@@ -110,8 +110,7 @@ ChildExit ProcessChildRunner::run(const ChildCommandLine &line)
             ProcessGroup::end(child, m_grace);
             return ChildExit::stopped();
         }
-        const timespec pause{0, kPollNanoseconds};
-        ::nanosleep(&pause, nullptr);
+        ProcessGroup::waitForEnd(child, kStopLook);
     }
     const int status = ProcessGroup::reap(child);
     if (WIFSIGNALED(status))

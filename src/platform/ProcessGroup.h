@@ -18,6 +18,10 @@ void lead(pid_t child);
 /// its group, is not given to another process meanwhile.
 bool hasEnded(pid_t child);
 
+/// Waits until the child has ended, at most `atMost`; true when it has ended. It
+/// wakes the moment the child ends, and leaves it unreaped as hasEnded does.
+bool waitForEnd(pid_t child, std::chrono::milliseconds atMost);
+
 /// Waits for the child's end and returns its wait status.
 int reap(pid_t child);
 
