@@ -3,10 +3,11 @@
 // nodes (a controller, 3 bus units, 16 detectors) in batch mode from the simulated
 // device paced at 115200 baud. What the user waits for beyond the line is mostly
 // the time between two nodes; the run reports, as medians over the nodes:
-//   gap_ms       from one QV.exe's exit to the next one's first request
+//   gap_ms       from one QV.exe's exit (as the designer sees it) to the next one's
+//                first request
 //   designer_ms  of that, the designer's own: one exit to the next start
 //   start_ms     of that, the configurator's: its start to its first request
-//   end_ms       from a node's last answer to its QV.exe's exit
+//   end_ms       from a node's last answer until the designer has seen its QV.exe end
 //   inside_ms    from a node's first request to its last answer, beyond the wire
 // and the whole run's time over the bytes' wire time, with the designer's time
 // before the first node (before_ms) and after the last (after_ms). BENCH_TUNEXA names another
