@@ -135,11 +135,8 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
     });
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::focusChanged);
 
-    // The batch run starts as soon as the message loop runs, so that the progress
-    // window and its Cancel work; waiting longer would only delay every node of the
-    // designer's device runs.
     tmrStartUp.setSingleShot(true);
-    tmrStartUp.setInterval(0);
+    tmrStartUp.setInterval(30);
     connect(&tmrStartUp, &QTimer::timeout, this, &TfrmMain::tmrStartUpTimer);
     // A tick reads the selected object as the tool button does; never while another
     // operation runs.
