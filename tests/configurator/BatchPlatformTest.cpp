@@ -33,3 +33,32 @@ TEST(BatchPlatform, DesktopWhereOneIsThere_OffscreenOnlyWithoutAnyDisplay)
         EXPECT_EQ(BatchPlatform::choose(environment), row.platform);
     }
 }
+
+// Where nothing would show the progress window, the run starts no toolkit for windows.
+TEST(BatchPlatform, ProgressWindow_OnlyWhereAPlatformDrawsOnAScreen)
+{
+    using Variables = std::initializer_list<std::pair<const char *, const char *>>;
+    const struct
+    {
+        const char *name;
+        Variables variables;
+        bool shown;
+    } rows[] = {
+        {"no display", {}, false},
+        {"empty display", {{"DISPLAY", ""}}, false},
+        {"X display", {{"DISPLAY", ":0"}}, true},
+        {"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+        {"named offscreen on a desktop", {{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}}, false},
+        {"named offscreen with options", {{"QT_QPA_PLATFORM", "offscreen:fontengine=freetype"}}, false},
+        {"named minimal", {{"QT_QPA_PLATFORM", "minimal"}}, false},
+        {"named xcb", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":0"}}, true},
+        {"named xcb before offscreen", {{"QT_QPA_PLATFORM", "xcb;offscreen"}}, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : row.variables)
+            environment.insert(QLatin1String(name), QLatin1String(value));
+        EXPECT_EQ(BatchPlatform::showsProgressWindow(environment), row.shown);
+    }
+}
