@@ -20,7 +20,8 @@
 //                            holds; compare found the tables different        refused with 2, and
 //                                                                              compare is no batch
 //   8     rcPortUnavailable  the serial link cannot open or close the port     never: the operation's
-//                                                                              failure replaces it with 4
+//                                                                              own code replaces it (4
+//                                                                              when the port did not open)
 // 3 and every other value are never set.
 
 inline constexpr int rcSuccess = 0;

@@ -7,11 +7,24 @@
 #include <initializer_list>
 #include <utility>
 
+namespace {
+
+using Variables = std::initializer_list<std::pair<const char *, const char *>>;
+
+QProcessEnvironment environmentOf(Variables variables)
+{
+    QProcessEnvironment environment;
+    for (const auto &[name, value] : variables)
+        environment.insert(QLatin1String(name), QLatin1String(value));
+    return environment;
+}
+
+} // namespace
+
 // A batch run always went offscreen: a user watching the designer's read saw no
 // progress of the node and could not cancel it.
 TEST(BatchPlatform, DesktopWhereOneIsThere_OffscreenOnlyWithoutAnyDisplay)
 {
-    using Variables = std::initializer_list<std::pair<const char *, const char *>>;
     const struct
     {
         const char *name;
@@ -27,17 +40,13 @@ TEST(BatchPlatform, DesktopWhereOneIsThere_OffscreenOnlyWithoutAnyDisplay)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        QProcessEnvironment environment;
-        for (const auto &[name, value] : row.variables)
-            environment.insert(QLatin1String(name), QLatin1String(value));
-        EXPECT_EQ(BatchPlatform::choose(environment), row.platform);
+        EXPECT_EQ(BatchPlatform::choose(environmentOf(row.variables)), row.platform);
     }
 }
 
 // Where nothing would show the progress window, the run starts no toolkit for windows.
 TEST(BatchPlatform, ProgressWindow_OnlyWhereAPlatformDrawsOnAScreen)
 {
-    using Variables = std::initializer_list<std::pair<const char *, const char *>>;
     const struct
     {
         const char *name;
@@ -56,9 +65,6 @@ TEST(BatchPlatform, ProgressWindow_OnlyWhereAPlatformDrawsOnAScreen)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        QProcessEnvironment environment;
-        for (const auto &[name, value] : row.variables)
-            environment.insert(QLatin1String(name), QLatin1String(value));
-        EXPECT_EQ(BatchPlatform::showsProgressWindow(environment), row.shown);
+        EXPECT_EQ(BatchPlatform::showsProgressWindow(environmentOf(row.variables)), row.shown);
     }
 }
