@@ -5,9 +5,9 @@
 // reader of the current layout and the grid styles; the read, the export and the
 // message log are done by the journal library, this window shows and wires them.
 
+#include "controls/MultiGridSurface.h"
 #include "journal/ReaderJournals.h"
 #include "journal/TLogReadersFactory.h"
-#include "journal/windows/MultiGridSurface.h"
 #include "platform/ui/TerminalWindowOwner.h"
 
 #include <QMainWindow>
