@@ -41,7 +41,6 @@ public:
     /// -dialog, -read, -write, -usereturncode), the request address, the root's name,
     /// and the argument database (-argsbase, else ArgDef.mdb beside the program).
     void ApplyCommandLine(const CommandLine &line);
-    const QString &DataBasePath() const { return m_dataBasePath; }
 
     /// Opens the argument database and makes the formula engine and the device
     /// operations: they ask host for the checks and marks and show their progress
