@@ -14,6 +14,7 @@
 #include "designer/StructureTreeModel.h"
 #include "designer/ProcessEventsPump.h"
 #include "designer/windows/MainWindowFanOut.h"
+#include "designer/windows/ProgressGivingBack.h"
 #include "designer/windows/TListedForm.h"
 
 #include <QTimer>
@@ -181,6 +182,7 @@ private:
     TNodesClasses &m_classes;
     MainWindowFanOut m_fanOut;
     ProcessEventsPump m_pump;
+    ProgressGivingBack m_innerProgress;
     StructureEditor m_editor;
     StructureTreeModel m_treeModel;
     NodeListModel m_listModel;
