@@ -427,10 +427,9 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
         return false;
     frameFormulaEditor->setServices(*this, *this);
     frameFormulaEditor->setEngine(m_session->Engine());
-    if (!InitFrames()) {
-        m_process.ReturnCode = rcDatabaseError;
+    // The frames fail only without the engine, and the session has set the code then.
+    if (!InitFrames())
         return false;
-    }
     Operations()->setTerminal(frmTerminal->lineSink());
     Operations()->setPermanentReading(PermanentReadingTimer1);
     updateOperationActions();
