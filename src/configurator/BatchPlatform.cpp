@@ -17,4 +17,14 @@ std::optional<QByteArray> choose(const QProcessEnvironment &environment)
     return QByteArray("offscreen");
 }
 
+bool showsProgressWindow(const QProcessEnvironment &environment)
+{
+    const QString named = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString platforms = named.isEmpty() ? QString::fromLatin1(choose(environment).value_or(QByteArray())) : named;
+    // The first platform tried, without its options ("offscreen:fontengine=..."):
+    // these two always start, so no later one is ever tried.
+    const QString first = platforms.section(u';', 0, 0).section(u':', 0, 0).trimmed();
+    return first != QLatin1String("offscreen") && first != QLatin1String("minimal");
+}
+
 } // namespace BatchPlatform

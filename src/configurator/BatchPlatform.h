@@ -16,4 +16,9 @@ namespace BatchPlatform {
 /// names a platform itself.
 std::optional<QByteArray> choose(const QProcessEnvironment &environment);
 
+/// Whether a batch run shows its progress window: false where the platform it would
+/// get (the environment's own, else the chosen one) draws on no screen (offscreen,
+/// minimal). Such a run starts no toolkit for windows at all.
+bool showsProgressWindow(const QProcessEnvironment &environment);
+
 } // namespace BatchPlatform

@@ -101,6 +101,26 @@ bool DeviceDocument::CheckAll()
     return allValid;
 }
 
+bool DeviceDocument::ValidateElement(TElement &element)
+{
+    EditPending = true;
+    bool valid = true;
+    const QModelIndex node = m_tree.FindNodeOfElement(&element);
+    if (node.isValid())
+        valid = ValidateAnyNode(node);
+    else if (element.DataType == Dictionary::kFormulaDataType)
+        valid = CompileFormula ? CompileFormula(element) : true;
+    else
+        valid = ValueCheck::isValueValid(element, true);
+    EditPending = false;
+    return valid;
+}
+
+void DeviceDocument::SetElementState(const TElement &element, NodeState state)
+{
+    m_tree.SetState(m_tree.FindNodeOfElement(&element), state);
+}
+
 bool DeviceDocument::refuseSave()
 {
     reportRunFailure(&m_process, ConfiguratorTexts::kDataErrors, rcDataErrors);

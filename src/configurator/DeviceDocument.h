@@ -66,8 +66,14 @@ public:
     bool ValidateAnyNode(const QModelIndex &node);
     /// Checks every node after the root, all of them even after a failure.
     bool CheckAll();
+    /// Checks one element with the range check on, as a write checks what it sends:
+    /// a node of the tree as ValidateAnyNode; an element the tree does not show is
+    /// compiled or range-checked without a mark.
+    bool ValidateElement(TElement &element);
+    /// Marks the element's tree node; nothing for an element the tree does not show.
+    void SetElementState(const TElement &element, NodeState state);
     /// Compiles a formula object from its value text; it logs its own errors and
-    /// sets the node's mark. Set by the formula editor; without it formulas pass.
+    /// sets the node's mark. Set with the formula engine; without it formulas pass.
     std::function<bool(TElement &formula)> CompileFormula;
 
     QString FileName;

@@ -7,7 +7,7 @@
 #include "configurator/OperationHost.h"
 #include "configurator/PermanentReading.h"
 #include "configurator/ReplyDecoder.h"
-#include "configurator/ResultCodes.h"
+#include "dictionary/ResultCodes.h"
 #include "configurator/RunFailure.h"
 #include "dictionary/DictionaryConstants.h"
 #include "dictionary/TDataTransfer.h"

@@ -29,9 +29,43 @@ FormulaEngine::FormulaEngine(std::unique_ptr<TDataBase> dataBase, TDictionary &d
 {
 }
 
-CompileResult FormulaEngine::Apply(TElement &element, const QString &editorText)
+CompileResult FormulaEngine::Apply(TElement &element, const QString &text)
 {
-    return m_check.Compile(element, editorText, false);
+    return m_check.Compile(element, text, false);
+}
+
+bool FormulaEngine::CompileHidden(TElement &element)
+{
+    return m_check.Compile(element, editorText(element.ParameterValue), false).ok;
+}
+
+QString FormulaEngine::editorText(const QString &text)
+{
+    QString held;
+    held.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        switch (c) {
+        case u'\r':
+            // CR LF is one line break.
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            held += u'\n';
+            break;
+        case 0x2028:
+        case 0x2029:
+        case 0xFDD0:
+        case 0xFDD1:
+            held += u'\n';
+            break;
+        case 0x00A0:
+            held += u' ';
+            break;
+        default:
+            held += QChar(c);
+        }
+    }
+    return held;
 }
 
 std::optional<QString> FormulaEngine::Restore(TElement &element)

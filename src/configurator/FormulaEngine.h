@@ -2,8 +2,9 @@
 // Everything the configurator does with formulas, over the argument database it keeps
 // open for the whole run: compiling and checking (also for the formulas not shown),
 // turning token lists back into text, the editor's lists and hint boxes, the emulator,
-// and the editor's Apply and Restore. The formula editor frame makes it in its Init
-// and the main window's checks and device operations use the same one.
+// and the editor's Apply and Restore. The configurator opens it at start-up, with its
+// main window or without (a batch run); the formula editor frame, the checks of the
+// document and the device operations all use the same one.
 
 #include "configurator/ArgumentCodec.h"
 #include "configurator/ArgumentQueries.h"
@@ -35,7 +36,15 @@ public:
 
     /// Apply: compiles the editor's text into the element; the result's text is what
     /// the editor shows afterwards, and on failure its words locate the failing one.
-    CompileResult Apply(TElement &element, const QString &editorText);
+    CompileResult Apply(TElement &element, const QString &text);
+    /// Compiles a formula that no editor shows (the check of every node, a write's
+    /// check of an element) from its value, as the formula editor would hold that
+    /// value; true when it is valid. Errors are reported as Apply reports them.
+    bool CompileHidden(TElement &element);
+    /// A text as the formula editor holds it: every line break ("\r\n", "\r",
+    /// U+2028, U+2029, the editor's frame marks U+FDD0 and U+FDD1) becomes "\n", and a
+    /// no-break space (Windows-1251 0xA0 in a device file) a blank.
+    static QString editorText(const QString &text);
     /// Restore: the text of the element's compiled list, which becomes its value;
     /// nothing, after the error box "Не возможно восстановить формулу" (not in a batch
     /// run), when the list has no text.

@@ -3,7 +3,7 @@
 // error box for the user unless the run suppresses messages (a batch run), and the
 // program's result code.
 
-#include "configurator/ResultCodes.h"
+#include "dictionary/ResultCodes.h"
 
 #include <QString>
 

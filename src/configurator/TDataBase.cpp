@@ -2,6 +2,7 @@
 
 #include "configurator/JetImport.h"
 #include "configurator/RussianCollation.h"
+#include "dictionary/RunControl.h"
 
 #include <QFile>
 

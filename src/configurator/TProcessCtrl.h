@@ -4,7 +4,7 @@
 // object lives for the whole process; every part may read the mode and set the code.
 
 #include "configurator/ConfiguratorRun.h"
-#include "configurator/ResultCodes.h"
+#include "dictionary/ResultCodes.h"
 
 #include <QtGlobal>
 

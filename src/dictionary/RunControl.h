@@ -3,8 +3,7 @@
 // suppressed (a batch run) and where to leave the result code of a failed port.
 // The configurator's and the reader's TProcessCtrl implement it; the designer has none.
 
-/// Result code of a port that cannot be opened or closed.
-inline constexpr int rcPortUnavailable = 8;
+#include "dictionary/ResultCodes.h"
 
 class RunControl
 {

@@ -6,7 +6,7 @@
 #include "OperationsSample.h"
 
 #include "configurator/PermanentReading.h"
-#include "configurator/ResultCodes.h"
+#include "dictionary/ResultCodes.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>

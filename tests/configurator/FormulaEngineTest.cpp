@@ -1,5 +1,5 @@
 // The formula editor's Apply and Restore and the opening of the argument database, as
-// the frame runs them.
+// the frame runs them, and the compile of a formula that no editor shows.
 
 #include "OperationsFixture.h"
 
@@ -88,6 +88,31 @@ TEST_F(FormulaEngineTest, Restore_ListWithoutText_ShowsItsBoxUnlessBatch)
     run.quiet = true;
     EXPECT_FALSE(engine->Restore(formula).has_value());
     EXPECT_EQ(boxTexts().size(), 1);
+}
+
+TEST_F(FormulaEngineTest, CompileHidden_TakesTheValueAsTheFormulaEditorHoldsIt)
+{
+    // A hidden formula's value went through an editor, which turns a no-break space
+    // (Windows-1251 0xA0) into a blank and a paragraph mark into a line break; the
+    // compile reads the first line. Taken as it stands, either text fails.
+    struct Row
+    {
+        const char *name;
+        QString value;
+    };
+    const Row rows[] = {
+        {"no-break space after the dot", QStringLiteral("Пульт.\u00A0ДЫМ")},
+        {"paragraph mark before a second line", QStringLiteral("Пульт.ДЫМ\u2029или")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TIndex &formula = object(0x2100);
+        formula.ParameterValue = row.value;
+        formula.Changed = true;
+
+        EXPECT_TRUE(engine->CompileHidden(formula));
+        EXPECT_EQ(formula.ParameterValue, QStringLiteral("Пульт.ДЫМ"));
+    }
 }
 
 TEST_F(FormulaEngineTest, Open_MissingDatabase_GivesNothingAndSaysSo)

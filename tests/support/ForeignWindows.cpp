@@ -38,8 +38,9 @@ QByteArray ForeignWindows::property(uint32_t window, const char *name, uint32_t 
         m_connection, xcb_get_property(m_connection, 0, window, atom(name), type, 0, 16384), nullptr);
     QByteArray bytes;
     if (reply)
+        // The value's length in bytes, whatever the format of its items.
         bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply) * (reply->format / 8));
+                           xcb_get_property_value_length(reply));
     std::free(reply);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "configurator/windows/TframeFormulaEditor.h"
 
 #include "configurator/FormulaEditorHost.h"
+#include "configurator/FormulaEngine.h"
 #include "configurator/FormulaWords.h"
 #include "configurator/OperationHost.h"
 #include "configurator/windows/FormulaEdit.h"
@@ -124,9 +125,6 @@ void TframeFormulaEditor::buildForm()
     splFormulaEditor->setSizes({kFrameHeight - kEmulatorHeight, kEmulatorHeight});
     m_emulatorHeight = kEmulatorHeight;
 
-    sedtTemp = new FormulaEdit(this);
-    sedtTemp->hide();
-
     scpFormulaItem = new FormulaItemList(sedtFormula);
     scpFormulaParams = new HintBox(sedtFormula);
     scpError = new HintBox(sedtFormula);
@@ -174,11 +172,8 @@ void TframeFormulaEditor::buildMenu()
     });
 }
 
-void TframeFormulaEditor::setServices(ConfiguratorRun &run, MessageLog &log, OperationHost &host,
-                                      FormulaEditorHost &editorHost)
+void TframeFormulaEditor::setServices(OperationHost &host, FormulaEditorHost &editorHost)
 {
-    m_run = &run;
-    m_log = &log;
     m_host = &host;
     m_editorHost = &editorHost;
 }
@@ -189,12 +184,9 @@ bool TframeFormulaEditor::Init()
 {
     ShowAlign = Align::Client;
     DeferShow = true;
-    if (m_engine)
-        return true;
-    Q_ASSERT_X(m_run && m_dictionary, "TframeFormulaEditor::Init", "services and dictionary are set first");
-    m_engine = FormulaEngine::open(m_dataBasePath, *m_dictionary, *m_run, *m_log, *m_host);
     if (!m_engine)
         return false;
+    Q_ASSERT_X(m_host, "TframeFormulaEditor::Init", "services are set first");
     mgdFormulaEmu->Cells(0, 0)->SetText(QStringLiteral("Аргумент"));
     mgdFormulaEmu->Cells(1, 0)->SetText(QStringLiteral("Значение"));
     SetEditMode(false);
@@ -204,7 +196,7 @@ bool TframeFormulaEditor::Init()
 void TframeFormulaEditor::Deinit()
 {
     HideData();
-    m_engine.reset();
+    m_engine = nullptr;
 }
 
 void TframeFormulaEditor::ShowData()
@@ -239,14 +231,6 @@ void TframeFormulaEditor::SetEditMode(bool edit)
     }
     FillEmulator(m_element);
     showResult();
-}
-
-bool TframeFormulaEditor::CompileHidden(TElement &element, bool rebuild)
-{
-    setEditorText(sedtTemp, element.ParameterValue);
-    const CompileResult result = m_engine->check().Compile(element, sedtTemp->line(), rebuild);
-    setEditorText(sedtTemp, result.text);
-    return result.ok;
 }
 
 // ---- the editor ---------------------------------------------------------------------------------

@@ -2,34 +2,29 @@
 // The property frame of a formula object: the formula's text with keyword colours, the
 // item list and hint boxes while it is typed, Apply (compile) and Restore (the text of
 // the compiled list), and an emulator in which the user sets the values of the states
-// the formula reads and sees its result. Its Init opens the argument database that every
-// formula operation of the program uses for the whole run, and its hidden editor
-// compiles the formulas that are not shown.
+// the formula reads and sees its result.
 //
-// What the frame decides comes from the core (FormulaEngine: completion, hints,
-// emulator, Apply and Restore); the frame shows, wires and forwards.
+// What the frame decides comes from the core: the formula engine over the argument
+// database (completion, hints, emulator, Apply and Restore), which the main window
+// opens at start-up and hands to the frame; the frame shows, wires and forwards.
 
-#include "configurator/FormulaEngine.h"
 #include "configurator/FormulaEmulator.h"
 #include "configurator/windows/TframeData.h"
 
-#include <memory>
 #include <vector>
 
-class ConfiguratorRun;
 class FormulaEdit;
 class FormulaEditorHost;
+class FormulaEngine;
 class FormulaHighlighter;
 class FormulaItemList;
 class HintBox;
-class MessageLog;
 class OperationHost;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class TDictionary;
 class TElement;
 class TMultiGrid;
 
@@ -42,15 +37,16 @@ public:
     ~TframeFormulaEditor() override;
 
     // Inputs the main window sets: once before Init, and before each ShowData.
-    void setServices(ConfiguratorRun &run, MessageLog &log, OperationHost &host, FormulaEditorHost &editorHost);
-    void setDataBasePath(const QString &path) { m_dataBasePath = path; }
-    void setDictionary(TDictionary *dictionary) { m_dictionary = dictionary; }
+    void setServices(OperationHost &host, FormulaEditorHost &editorHost);
+    /// The formula engine the frame works with; not owned, it outlives the frame's use.
+    void setEngine(FormulaEngine *engine) { m_engine = engine; }
     void setElement(TElement *element) { m_element = element; }
 
-    /// Opens the argument database; false when it is missing or cannot be connected
-    /// (the program then ends with code 6). A second Init does nothing and succeeds.
+    /// Takes up the engine set before: false without one (the argument database did
+    /// not open; the program then ends with code 6). A second Init changes nothing.
     /// The frame fills what the frames above it leave and shows its data last.
     bool Init() override;
+    /// Lets go of the engine.
     void Deinit() override;
     void ShowData() override;
     /// Closes the item list and the hint boxes.
@@ -59,14 +55,11 @@ public:
     TElement *CurrentElement() const { return m_element; }
     void SetEditMode(bool edit);
     bool editMode() const { return m_editMode; }
-    /// Compiles a formula that is not shown through the hidden editor (the main
-    /// window's checks); true when it is valid.
-    bool CompileHidden(TElement &element, bool rebuild = false);
     /// Compiles the shown formula as Apply does (the main window's check of the
     /// focused formula); true when it is valid.
     bool CompileShown();
-    /// The formula machinery, open between Init and Deinit.
-    FormulaEngine *engine() const { return m_engine.get(); }
+    /// The formula machinery, there between Init and Deinit.
+    FormulaEngine *engine() const { return m_engine; }
 
     // The frame's controls.
     QSplitter *splFormulaEditor;
@@ -79,7 +72,6 @@ public:
     QWidget *pnlFormulaEditorEmu;
     TMultiGrid *mgdFormulaEmu;
     QLabel *pnlFormulaEmuNoArgs;
-    FormulaEdit *sedtTemp;
     QMenu *pumFormulaEditor;
     QAction *pumFormulaEditor_Undo;
     QAction *pumFormulaEditor_Redo;
@@ -122,15 +114,11 @@ private:
     void setEditorText(FormulaEdit *editor, const QString &text);
     void repaintNode();
 
-    std::unique_ptr<FormulaEngine> m_engine;
+    FormulaEngine *m_engine = nullptr;
     FormulaHighlighter *m_highlighter;
-    ConfiguratorRun *m_run = nullptr;
-    MessageLog *m_log = nullptr;
     OperationHost *m_host = nullptr;
     FormulaEditorHost *m_editorHost = nullptr;
-    TDictionary *m_dictionary = nullptr;
     TElement *m_element = nullptr;
-    QString m_dataBasePath;
     std::vector<EmulatorRow> m_emulatorRows;
     bool m_editMode = false;
     /// The emulator panel's height while it is hidden in edit mode.

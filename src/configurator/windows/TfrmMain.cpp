@@ -5,7 +5,6 @@
 #include "configurator/PermanentReading.h"
 #include "configurator/PropertyTexts.h"
 #include "configurator/TProcessCtrl.h"
-#include "configurator/ValueCheck.h"
 #include "configurator/windows/ConfiguratorPictures.h"
 #include "configurator/windows/EditorText.h"
 #include "configurator/windows/FormulaEdit.h"
@@ -19,16 +18,12 @@
 #include "controls/GridColumnFit.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
-#include "dictionary/TDataTransfer.h"
 #include "dictionary/DictionaryConstants.h"
 #include "dictionary/TDataTransfer.h"
 #include "dictionary/TDictionary.h"
 #include "platform/DialogService.h"
 #include "platform/MessageKind.h"
 #include "platform/Paths.h"
-#include "platform/SystemError.h"
-#include "platform/serial/SerialCapture.h"
-#include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/TfrmTerminal.h"
@@ -104,17 +99,16 @@ protected:
 } // namespace
 
 TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
-    : QMainWindow(parent), m_process(process), m_document(process)
+    : QMainWindow(parent), m_process(process), m_session(std::make_unique<DeviceSession>(process)),
+      m_document(m_session->Document())
 {
     setWindowTitle(ConfiguratorTexts::kTitle);
     setWindowIcon(ConfiguratorPictures::applicationIcon());
     resize(1126, 733);
     setMinimumSize(675, 570);
 
-    VaComm = new SystemSerialPort(this);
-    VaCapture = new SerialCapture(VaComm, this);
     createActions();
-    Ports = new PortMenus(VaComm, this);
+    Ports = new PortMenus(&m_session->Port(), this);
     createMenus();
     createToolBars();
     createPanes();
@@ -135,9 +129,6 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
     });
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::focusChanged);
 
-    tmrStartUp.setSingleShot(true);
-    tmrStartUp.setInterval(30);
-    connect(&tmrStartUp, &QTimer::timeout, this, &TfrmMain::tmrStartUpTimer);
     // A tick reads the selected object as the tool button does; never while another
     // operation runs.
     PermanentReadingTimer1 = new PermanentReading(
@@ -145,7 +136,7 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
             if (mnuMain_ReadCurrent->isEnabled())
                 mnuMain_ReadCurrentClick();
         },
-        [this] { return m_operations && m_operations->isRunning(); }, this);
+        [this] { return Operations() && Operations()->isRunning(); }, this);
     connect(PermanentReadingTimer1, &PermanentReading::onChanged, CheckBox2, &QCheckBox::setChecked);
     updateOperationActions();
 }
@@ -162,6 +153,8 @@ TfrmMain::~TfrmMain()
     m_process.OnDialogModeChanged = nullptr;
     m_process.OnDebugModeChanged = nullptr;
     m_document.Messages().SetView(nullptr);
+    // The session and its formula engine go before the frames do.
+    frameFormulaEditor->setEngine(nullptr);
 }
 
 // ---- construction ---------------------------------------------------------------
@@ -277,9 +270,9 @@ void TfrmMain::createToolBars()
     wseCtrlr = spin(QStringLiteral("АСК"));
     wseBus = spin(QStringLiteral("Шлейф"));
     wseNode = spin(QStringLiteral("Узел"));
-    wseCtrlr->OnChange = [this](TWinSpinEdit *edit) { m_transfer->Controller = quint8(edit->Value() & 0xFF); };
-    wseBus->OnChange = [this](TWinSpinEdit *edit) { m_transfer->Bus = quint8(edit->Value() & 0xFF); };
-    wseNode->OnChange = [this](TWinSpinEdit *edit) { m_transfer->Node = quint8(edit->Value() & 0xFF); };
+    wseCtrlr->OnChange = [this](TWinSpinEdit *edit) { Transfer()->Controller = quint8(edit->Value() & 0xFF); };
+    wseBus->OnChange = [this](TWinSpinEdit *edit) { Transfer()->Bus = quint8(edit->Value() & 0xFF); };
+    wseNode->OnChange = [this](TWinSpinEdit *edit) { Transfer()->Node = quint8(edit->Value() & 0xFF); };
     tlbDebug->hide();
 
     tlbComPort = new QToolBar(this);
@@ -420,66 +413,38 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
     FileToOpen.clear();
     m_process.SetDialogMode(false);
     m_process.SetDebugMode(false);
-    m_transfer = std::make_unique<TDataTransfer>(VaCapture, m_document.Dictionary(), &m_process);
     CaptionFixed = false;
-    VaComm->setPortName(QString());
+    m_session->Port().setPortName(QString());
     FillComPortMenus();
     applyCommandLine(commandLine);
-    if (m_argumentDataBase.isEmpty())
-        m_argumentDataBase = Paths::executableFolder() + QStringLiteral("ArgDef.mdb");
-    wseBus->SetValue(m_transfer->Bus);
-    wseNode->SetValue(m_transfer->Node);
-    wseCtrlr->SetValue(m_transfer->Controller);
+    wseBus->SetValue(Transfer()->Bus);
+    wseNode->SetValue(Transfer()->Node);
+    wseCtrlr->SetValue(Transfer()->Controller);
 
-    // The formula editor opens the argument database in its Init; every formula
-    // check and device operation goes through it afterwards.
-    frameFormulaEditor->setServices(m_process, m_document, *this, *this);
-    frameFormulaEditor->setDataBasePath(m_argumentDataBase);
-    frameFormulaEditor->setDictionary(m_document.Dictionary());
-    if (!InitFrames()) {
-        m_process.ReturnCode = rcDatabaseError;
+    // Every formula check and device operation goes through the formula engine over
+    // the argument database, the formula editor's too.
+    if (!m_session->OpenDataBase(*this, *frmProgress, *frmProgress))
         return false;
-    }
-    m_document.CompileFormula = [this](TElement &formula) { return frameFormulaEditor->CompileHidden(formula); };
-    m_operations = std::make_unique<DeviceOperations>(DeviceOperations::Services{
-        *m_document.Dictionary(), *m_transfer, frameFormulaEditor->engine()->check(), m_document, *this,
-        *frmProgress, *frmProgress, m_process});
-    m_operations->setTerminal(frmTerminal->lineSink());
-    m_operations->setPermanentReading(PermanentReadingTimer1);
+    frameFormulaEditor->setServices(*this, *this);
+    frameFormulaEditor->setEngine(m_session->Engine());
+    // The frames fail only without the engine, and the session has set the code then.
+    if (!InitFrames())
+        return false;
+    Operations()->setTerminal(frmTerminal->lineSink());
+    Operations()->setPermanentReading(PermanentReadingTimer1);
     updateOperationActions();
-    const bool batch = m_process.Mode != kInteractiveMode;
-    if (batch && !commandLine.warnings.isEmpty()) {
-        // A batch run must not reach a device at an address it was not given.
-        m_process.ReturnCode = rcTransferError;
-        DeinitFrames();
-        return false;
-    }
     if (FileToOpen.isEmpty()) {
-        // Nobody could answer an open dialog in a batch run: it fails instead.
-        std::optional<QString> chosen;
-        if (!batch)
-            chosen = DialogService::instance().getOpenFileName(
-                {QStringLiteral("Открыть"), Paths::executableFolder(), kOpenFilter, QString()});
+        const std::optional<QString> chosen = DialogService::instance().getOpenFileName(
+            {QStringLiteral("Открыть"), Paths::executableFolder(), kOpenFilter, QString()});
         if (!chosen) {
-            if (batch)
-                m_process.ReturnCode = rcDataErrors;
             DeinitFrames();
             return false;
         }
         FileToOpen = *chosen;
     }
     LoadFile(FileToOpen);
-    if (batch && m_document.FileName.isEmpty()) {
-        m_process.ReturnCode = rcDataErrors;
-        DeinitFrames();
-        return false;
-    }
     m_document.EditPending = false;
     m_programmaticChange = false;
-    if (batch) {
-        tmrStartUp.start();
-        return true;
-    }
     WindowPlacement::centreOnScreen(*this);
     show();
     raise();
@@ -489,10 +454,7 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
 
 void TfrmMain::applyCommandLine(const CommandLine &line)
 {
-    if (line.debug)
-        m_process.SetDebugMode(true);
-    if (line.dialog)
-        m_process.SetDialogMode(true);
+    m_session->ApplyCommandLine(line);
     FileToOpen = line.fileToOpen;
     if (line.caption) {
         setWindowTitle(*line.caption);
@@ -500,21 +462,8 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
         ProgramStart::setTitle(*line.caption);
         CaptionFixed = true;
     }
-    if (line.rootName)
-        m_document.RootName = *line.rootName;
-    if (line.bus)
-        m_transfer->Bus = *line.bus;
-    if (line.node)
-        m_transfer->Node = *line.node;
-    if (line.controller)
-        m_transfer->Controller = *line.controller;
-    m_process.Mode = line.mode;
-    m_process.UseReturnCode = line.useReturnCode;
-    const bool batch = m_process.Mode != kInteractiveMode;
     for (const QString &port : line.ports)
-        if (!Ports->selectPort(port) && batch)
-            // A batch run goes to the port it was given or fails; never to another device.
-            Ports->usePortAsGiven(port);
+        Ports->selectPort(port);
     for (const QString &rate : line.baudRates)
         Ports->selectBaudRate(rate);
     if (line.hidePort) {
@@ -523,8 +472,6 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
         tlbComPort->setEnabled(false);
         tlbComPort->hide();
     }
-    if (!line.argsBase.isEmpty())
-        m_argumentDataBase = line.argsBase;
     // An address that is no number is ignored; the user learns at once what was.
     for (const QString &warning : line.warnings)
         m_document.Messages().Add(MessageKind::Warning, kNoNode, warning, QStringLiteral("-"));
@@ -636,7 +583,6 @@ void TfrmMain::ShowElement(TElement *element)
     frameDefaultData->Element = element;
     ShowFrame(frameDefaultData);
     if (element->DataType == Dictionary::kFormulaDataType) {
-        frameFormulaEditor->setDictionary(m_document.Dictionary());
         frameFormulaEditor->setElement(element);
         m_currentEditor = frameFormulaEditor->sedtFormula;
         ShowFrame(frameFormulaEditor);
@@ -703,7 +649,6 @@ void TfrmMain::FocusNextNode()
 
 void TfrmMain::treeRebuilt()
 {
-    frameFormulaEditor->sedtTemp->clear();
     m_lastFocused = QPersistentModelIndex();
     vtvDictionary->expandAll();
     vtvDictionary->setCurrentIndex(m_document.Tree().root());
@@ -910,7 +855,7 @@ void TfrmMain::EnableWriteCurrent(bool enabled)
 void TfrmMain::updateOperationActions()
 {
     // Without a file open there is nothing to read into or write from.
-    const bool available = m_operations != nullptr && !m_document.FileName.isEmpty();
+    const bool available = Operations() != nullptr && !m_document.FileName.isEmpty();
     mnuMain_ReadCurrent->setEnabled(available && m_readCurrentAllowed);
     mnuMain_WriteCurrent->setEnabled(available && m_writeCurrentAllowed);
     for (QAction *item : {mnuMain_ReadVisible, mnuMain_WriteVisible, mnuMain_CompareVisible})
@@ -920,7 +865,7 @@ void TfrmMain::updateOperationActions()
 bool TfrmMain::runOperation(const std::function<void()> &operation)
 {
     // One operation at a time: a timer or a key reaches the window while a list waits.
-    if (!m_operations || m_operations->isRunning())
+    if (!Operations() || Operations()->isRunning())
         return false;
     // Leaving the frames applies what was typed there before anything is sent.
     tlbMain->setFocus();
@@ -932,7 +877,7 @@ bool TfrmMain::runOperation(const std::function<void()> &operation)
 void TfrmMain::mnuMain_ReadCurrentClick()
 {
     runOperation([this] {
-        m_operations->ReadSelected(FocusedElement());
+        Operations()->ReadSelected(FocusedElement());
         vtvDictionaryFocusChanged(FocusedNode());
         SetModified(true);
         m_document.EditPending = true;
@@ -944,13 +889,13 @@ void TfrmMain::mnuMain_ReadCurrentClick()
 
 void TfrmMain::mnuMain_WriteCurrentClick()
 {
-    runOperation([this] { m_operations->WriteSelected(FocusedElement()); });
+    runOperation([this] { Operations()->WriteSelected(FocusedElement()); });
 }
 
 void TfrmMain::mnuMain_ReadVisibleClick()
 {
     runOperation([this] {
-        m_operations->ReadAll();
+        Operations()->ReadAll();
         vtvDictionaryFocusChanged(FocusedNode());
         SetModified(true);
         m_document.CheckAll();
@@ -959,12 +904,12 @@ void TfrmMain::mnuMain_ReadVisibleClick()
 
 void TfrmMain::mnuMain_WriteVisibleClick()
 {
-    runOperation([this] { m_operations->WriteAll(); });
+    runOperation([this] { Operations()->WriteAll(); });
 }
 
 void TfrmMain::mnuMain_CompareVisibleClick()
 {
-    runOperation([this] { m_operations->Compare(); });
+    runOperation([this] { Operations()->Compare(); });
 }
 
 void TfrmMain::CheckBox2Click()
@@ -981,17 +926,7 @@ QModelIndex TfrmMain::nodeOf(const TElement &element) const
 
 bool TfrmMain::validateElement(TElement &element)
 {
-    m_document.EditPending = true;
-    bool valid = true;
-    const QModelIndex node = nodeOf(element);
-    if (node.isValid())
-        valid = m_document.ValidateAnyNode(node);
-    else if (element.DataType == Dictionary::kFormulaDataType)
-        valid = frameFormulaEditor->CompileHidden(element);
-    else
-        valid = ValueCheck::isValueValid(element, true);
-    m_document.EditPending = false;
-    return valid;
+    return m_document.ValidateElement(element);
 }
 
 void TfrmMain::repaintTree()
@@ -1002,7 +937,7 @@ void TfrmMain::repaintTree()
 
 void TfrmMain::setElementState(const TElement &element, NodeState state)
 {
-    m_document.Tree().SetState(nodeOf(element), state);
+    m_document.SetElementState(element, state);
 }
 
 void TfrmMain::formulaEdited()
@@ -1014,52 +949,6 @@ void TfrmMain::formulaEdited()
 void TfrmMain::repaintElement(const TElement &element)
 {
     m_document.Tree().RefreshNode(nodeOf(element));
-}
-
-// ---- batch mode ------------------------------------------------------------------
-
-void TfrmMain::tmrStartUpTimer()
-{
-    tmrStartUp.stop();
-    batchRun();
-    close();
-    // The hidden window's close does not end the event loop by itself, and a batch
-    // run ends whatever its closing asked.
-    QCoreApplication::quit();
-}
-
-void TfrmMain::batchRun()
-{
-    // An argument database that went over its bounds while the file was checked has
-    // failed like one that cannot be connected: formulas can be neither read nor
-    // written without it.
-    const auto dataBaseFailed = [this] {
-        FormulaEngine *engine = frameFormulaEditor->engine();
-        return engine && engine->dataBase().overBound();
-    };
-    if (dataBaseFailed()) {
-        m_process.ReturnCode = rcDatabaseError;
-        return;
-    }
-    // Whatever happens, the run ends with a code and the program closes: an error
-    // box nobody sees would keep the designer waiting for ever.
-    bool done = false;
-    try {
-        if (m_process.Mode == kBatchReadMode) {
-            // A file that cannot be written back throws: the read did not arrive.
-            done = m_operations->ReadAll();
-            if (done)
-                m_document.Dictionary()->SaveToFile(m_document.FileName);
-        } else if (m_process.Mode == kBatchWriteMode) {
-            done = m_operations->WriteAll();
-        }
-    } catch (const std::exception &error) {
-        m_document.Messages().Add(MessageKind::Error, kNoNode, SystemError::textOf(error), m_document.FileName);
-        m_process.ReturnCode = rcTransferError;
-        return;
-    }
-    if (!done && dataBaseFailed())
-        m_process.ReturnCode = rcDatabaseError;
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -3,10 +3,14 @@
 // the property frames of the selected node on the right, the message log below,
 // menus and tool bars for the file, the view, the device operations and the port.
 // It decides little itself: loading, checking and saving are DeviceDocument's, the
-// device operations DeviceOperations', the command line CommandLine's.
+// device operations DeviceOperations', the command line CommandLine's; the session
+// (DeviceSession) holds them with the port and the formula engine, as a batch run's
+// does. The window is the interactive configurator: a batch line runs with BatchRun
+// and no main window.
 
 #include "configurator/CommandLine.h"
 #include "configurator/DeviceDocument.h"
+#include "configurator/DeviceSession.h"
 #include "configurator/FormulaEditorHost.h"
 #include "configurator/OperationHost.h"
 #include "configurator/windows/FrameHost.h"
@@ -14,7 +18,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -30,10 +33,8 @@ class QTreeView;
 class QVBoxLayout;
 class PermanentReading;
 class PortMenus;
-class SerialCapture;
 class TframeData;
 class TframeFormulaEditor;
-class SystemSerialPort;
 class TMultiGrid;
 class TWinSpinEdit;
 class TfrmTerminal;
@@ -62,15 +63,14 @@ public:
     explicit TfrmMain(TProcessCtrl &process, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    /// The start-up: the port menus, the command line, the frames (the formula
-    /// editor connects to the argument database), then the file. False when the
-    /// program must end at once (no database, no file); the exit code is then set.
-    /// In a batch run the window stays hidden and the start-up timer runs the operation.
+    /// The start-up: the port menus, the command line, the argument database with the
+    /// formula engine and the device operations, the frames, then the file. False when
+    /// the program must end at once (no database: code 6; no file chosen: code 0).
     bool FormCreate(const CommandLine &commandLine);
 
-    TDataTransfer *Transfer() const { return m_transfer.get(); }
-    /// The device operations, there once the frames are initialised.
-    DeviceOperations *Operations() const { return m_operations.get(); }
+    TDataTransfer *Transfer() const { return &m_session->Transfer(); }
+    /// The device operations, there once the argument database is open.
+    DeviceOperations *Operations() const { return m_session->Operations(); }
     TfrmProgress *Progress() const { return frmProgress.get(); }
     TfrmTerminal *Terminal() const { return frmTerminal.get(); }
     QModelIndex FocusedNode() const;
@@ -138,7 +138,6 @@ public:
     void mnuMain_CompareVisibleClick();
     void mgdMsgsDblClick();
     void Copy1Click();
-    void tmrStartUpTimer();
     void CheckBox2Click();
 
     QString FileToOpen;
@@ -189,7 +188,6 @@ public:
     TframeDictionaryData *frameDictionaryData;
     TframeFormulaEditor *frameFormulaEditor;
 
-    QTimer tmrStartUp;
     /// The debug bar's permanent reading (CheckBox2) with its 777 ms timer.
     PermanentReading *PermanentReadingTimer1;
 
@@ -216,24 +214,20 @@ private:
     bool runOperation(const std::function<void()> &operation);
     void updateOperationActions();
     QModelIndex nodeOf(const TElement &element) const;
-    void batchRun();
     std::vector<TframeData *> frames() const;
 
     TProcessCtrl &m_process;
-    DeviceDocument m_document;
+    std::unique_ptr<DeviceSession> m_session;
+    /// The session's document.
+    DeviceDocument &m_document;
     /// The tool bar's place of CheckBox2, shown with it.
     QAction *m_permanentReadingItem = nullptr;
     std::unique_ptr<MessagesGrid> m_messagesGrid;
-    SystemSerialPort *VaComm;
-    SerialCapture *VaCapture;
-    std::unique_ptr<TDataTransfer> m_transfer;
-    std::unique_ptr<DeviceOperations> m_operations;
     std::unique_ptr<TfrmTerminal> frmTerminal;
     std::unique_ptr<TfrmProgress> frmProgress;
     QWidget *m_framesHolder;
     QVBoxLayout *m_framesLayout;
     QPointer<QWidget> m_currentEditor;
-    QString m_argumentDataBase;
     QPersistentModelIndex m_lastFocused;
     bool m_programmaticChange = false;
     bool m_readCurrentAllowed = false;

@@ -2,7 +2,7 @@
 
 #include "configurator/TProcessCtrl.h"
 #include "configurator/windows/ConfiguratorPictures.h"
-#include "platform/DialogService.h"
+#include "dictionary/TransferErrorReport.h"
 #include "platform/ui/TaskBar.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -104,11 +104,7 @@ void TfrmProgress::setPosition(int position)
 
 void TfrmProgress::reportError(const QString &text)
 {
-    if (!m_process.suppressesMessages()) {
-        DialogService::instance().flashWindow();
-        DialogService::instance().showError(text);
-    }
-    m_process.ReturnCode = rcTransferError;
+    reportTransferError(m_process, text);
 }
 
 void TfrmProgress::end()

@@ -1,8 +1,8 @@
 #include "journal/windows/TfrmProgress.h"
 
+#include "dictionary/TransferErrorReport.h"
 #include "journal/ProgressStages.h"
 #include "journal/TProcessCtrl.h"
-#include "platform/DialogService.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -94,11 +94,7 @@ void TfrmProgress::repaintBar()
 
 void TfrmProgress::ShowTransferError(const QString &text)
 {
-    if (!m_processCtrl.suppressesMessages()) {
-        DialogService::instance().flashWindow();
-        DialogService::instance().showError(text);
-    }
-    m_processCtrl.ReturnCode = rcTransferError;
+    reportTransferError(m_processCtrl, text);
 }
 
 void TfrmProgress::begin(const QString &caption, int maximum)

@@ -48,9 +48,6 @@ public:
     void end() override;
     void setCancelFlag(bool *flag) override { m_cancelFlag = flag; }
 
-    /// Result code of a transfer error.
-    static constexpr int rcTransferError = 4;
-
     QProgressBar *prbProgress;
     QLabel *lblPercent;
     QPushButton *btnCancel;

@@ -27,4 +27,13 @@ QStringList available()
     return names;
 }
 
+qsizetype indexOf(const QStringList &names, const QString &text)
+{
+    const QString wanted = text.toLower();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names.at(i).toLower() == wanted)
+            return i;
+    return -1;
+}
+
 } // namespace SerialPortNames

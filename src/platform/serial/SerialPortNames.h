@@ -17,4 +17,8 @@ QStringList available();
 /// The extra paths of a SERIAL_EXTRA_PORTS value.
 QStringList parseExtraPorts(const QString &value);
 
+/// Where a port named on a command line stands among the listed names: the first
+/// that equals it regardless of letter case ("ttyusb0" finds "ttyUSB0"); -1 when none.
+qsizetype indexOf(const QStringList &names, const QString &text);
+
 } // namespace SerialPortNames

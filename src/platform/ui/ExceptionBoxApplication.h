@@ -1,15 +1,9 @@
 #pragma once
-// The programs' application object. An error that ends an event's handling (a
-// SystemError with the system's text, any other exception, or anything else thrown)
-// is shown in the exception box through the dialog service (ExceptionBox), and the
-// event loop goes on.
+// The widget programs' application object: an error that ends an event's handling is
+// shown in the exception box, and the event loop goes on (ExceptionBoxEvents).
+
+#include "platform/ExceptionBoxEvents.h"
 
 #include <QApplication>
 
-class ExceptionBoxApplication : public QApplication
-{
-public:
-    ExceptionBoxApplication(int &argc, char **argv);
-
-    bool notify(QObject *receiver, QEvent *event) override;
-};
+using ExceptionBoxApplication = ExceptionBoxEvents<QApplication>;

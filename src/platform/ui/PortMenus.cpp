@@ -142,13 +142,19 @@ void PortMenus::showPortName(const QString &name)
 
 bool PortMenus::selectPort(const QString &text)
 {
-    const QString wanted = text.toLower();
+    // The items of listed ports: not the one of "COM-порты отсутствуют".
+    QList<QAction *> listed;
+    QStringList names;
     for (QAction *item : std::as_const(m_portItems))
-        if (item->isCheckable() && item->data().toString().toLower() == wanted) {
-            choosePortItem(item);
-            return true;
+        if (item->isCheckable()) {
+            listed.append(item);
+            names.append(item->data().toString());
         }
-    return false;
+    const qsizetype found = SerialPortNames::indexOf(names, text);
+    if (found < 0)
+        return false;
+    choosePortItem(listed.at(found));
+    return true;
 }
 
 void PortMenus::usePortAsGiven(const QString &name)
@@ -170,9 +176,11 @@ void PortMenus::chooseBaudItem(QAction *item)
 
 bool PortMenus::selectBaudRate(const QString &text)
 {
-    const QString wanted = text.toLower();
+    const std::optional<int> rate = BaudRates::fromText(text);
+    if (!rate)
+        return false;
     for (QAction *item : m_baudGroup->actions())
-        if (item->text().toLower() == wanted) {
+        if (item->text() == QString::number(*rate)) {
             chooseBaudItem(item);
             return true;
         }

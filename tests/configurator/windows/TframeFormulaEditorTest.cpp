@@ -2,6 +2,7 @@
 // list and hint boxes, Apply and Restore, the emulator, and the read-only case.
 
 #include "OperationRecorders.h"
+#include "configurator/FormulaEngine.h"
 #include "configurator/windows/FormulaEdit.h"
 #include "configurator/windows/FormulaItemList.h"
 #include "configurator/windows/HintBox.h"
@@ -93,14 +94,15 @@ protected:
         file.close();
         ASSERT_TRUE(dictionary.LoadFromFile(fileName).ok());
 
-        frame.setServices(run, log, host, editorHost);
-        frame.setDictionary(&dictionary);
-        frame.setDataBasePath(database.path());
+        engine = FormulaEngine::open(database.path(), dictionary, run, log, host);
+        ASSERT_TRUE(engine);
+        frame.setServices(host, editorHost);
+        frame.setEngine(engine.get());
         ASSERT_TRUE(frame.Init());
         for (const auto &object : dictionary.Indices)
             if (object->DataType == 0xF0) {
                 object->Changed = true;
-                ASSERT_TRUE(frame.CompileHidden(*object));
+                ASSERT_TRUE(engine->CompileHidden(*object));
             }
         frame.resize(600, 420);
         frame.show();
@@ -134,6 +136,7 @@ protected:
     RecordingLog log;
     RecordingHost host;
     RecordingEditorHost editorHost;
+    std::unique_ptr<FormulaEngine> engine;
     TframeFormulaEditor frame;
 
 private:
@@ -386,10 +389,12 @@ void moveToTheRightEdge(QWidget &frame)
 // the list ran off the screen's right edge.
 TEST_F(TframeFormulaEditorTest, ShippedDatabasesLists_ShowEveryEntryWholeOnTheScreen)
 {
+    const std::unique_ptr<FormulaEngine> shippedEngine =
+        FormulaEngine::open(QStringLiteral(BUILT_PROGRAM_DIR "/ArgDef.mdb"), dictionary, run, log, host);
+    ASSERT_TRUE(shippedEngine);
     TframeFormulaEditor shipped;
-    shipped.setServices(run, log, host, editorHost);
-    shipped.setDictionary(&dictionary);
-    shipped.setDataBasePath(QStringLiteral(BUILT_PROGRAM_DIR "/ArgDef.mdb"));
+    shipped.setServices(host, editorHost);
+    shipped.setEngine(shippedEngine.get());
     ASSERT_TRUE(shipped.Init());
     shipped.resize(600, 420);
     moveToTheRightEdge(shipped);
@@ -430,4 +435,27 @@ TEST_F(TframeFormulaEditorTest, ErrorHintNearTheScreensEdge_StaysWholeOnTheScree
     EXPECT_TRUE(frame.scpError->screen()->availableGeometry().contains(frame.scpError->geometry()))
         << "hint at " << frame.scpError->x() << "," << frame.scpError->y() << " " << frame.scpError->width() << "x"
         << frame.scpError->height();
+}
+
+// A formula that no editor shows is compiled from its value as the editor would hold
+// it; the editor is the measure of that text.
+TEST(FormulaEngine, EditorText_IsWhatTheFormulaEditorHolds)
+{
+    const QString values[] = {
+        QStringLiteral("Пульт.ДЫМ и Дат[3,17].Пожар"),
+        QStringLiteral("а\r\nб"),
+        QStringLiteral("а\rб\r"),
+        QStringLiteral("\r\r\n"),
+        QStringLiteral("а\nб"),
+        QStringLiteral("а\u2028б\u2029в"),
+        QStringLiteral("а\uFDD0б\uFDD1в"),
+        QStringLiteral("Пульт.\u00A0ДЫМ\tи"),
+        QStringLiteral(""),
+    };
+    FormulaEdit editor;
+    for (const QString &value : values) {
+        SCOPED_TRACE(value.toStdString());
+        editor.setPlainText(value);
+        EXPECT_EQ(FormulaEngine::editorText(value), editor.line());
+    }
 }

@@ -5,7 +5,7 @@
 
 #include "configurator/DeviceDocument.h"
 #include "configurator/PermanentReading.h"
-#include "configurator/ResultCodes.h"
+#include "dictionary/ResultCodes.h"
 #include "configurator/windows/TframeDefaultEditor.h"
 #include "dictionary/TConnection.h"
 #include "dictionary/TDataTransfer.h"

@@ -201,20 +201,13 @@ TEST_F(MainWindowFixture, Terminal_StaysUsableWhileAnOperationDisablesTheMainWin
     EXPECT_FALSE(window->mnuMain_Terminal->isChecked());
 }
 
-TEST_F(MainWindowFixture, Ports_UnknownPortIsIgnoredInteractivelyButKeptInBatch)
+// A batch run, which has no main window, keeps an unknown port as given (BatchRunTest).
+TEST_F(MainWindowFixture, Ports_UnknownPortIsIgnoredInteractively)
 {
     qputenv("SERIAL_EXTRA_PORTS", "/dev/pts/93");
     startWithSample({"-port", "/dev/none", "-baudrate", "0"});
     EXPECT_NE(window->Ports->portName(), "/dev/none");
     EXPECT_EQ(window->Ports->baudRate(), 115200);
-    window.reset();
-
-    window = std::make_unique<TfrmMain>(process);
-    ASSERT_TRUE(start({"-read", "-open", programFile("sample.dcf"), "-port", "/dev/none", "-baudrate", "9600"}));
-    window->tmrStartUp.stop();
-    EXPECT_EQ(window->Ports->portName(), "/dev/none") << "a batch run never falls back to another port";
-    EXPECT_EQ(window->Ports->baudRate(), 9600);
-    EXPECT_FALSE(window->isVisible());
     qunsetenv("SERIAL_EXTRA_PORTS");
 }
 
