@@ -5,6 +5,7 @@
 #include "designer/ChildPrograms.h"
 #include "designer/ControllerJournalLauncher.h"
 #include "designer/DeviceRun.h"
+#include "designer/DeviceRunWindows.h"
 #include "designer/DesignerModel.h"
 #include "designer/DragMime.h"
 #include "designer/DropDecision.h"
@@ -681,24 +682,19 @@ void TfrmStructure::mnuStructure_LogClick()
 
 namespace {
 
-/// The run's view of the windows: the progress window, this window's port and the
-/// main window's refresh.
-class StructureRunHost : public DeviceRunHost
+/// A run's view of the windows besides its progress: the progress window's log,
+/// this window's port and the main window's refresh.
+class StructureRunWindows : public DeviceRunWindows
 {
 public:
-    StructureRunHost(TfrmProgress &progress, TfrmStructure &window) : m_progress(progress), m_window(window) {}
+    StructureRunWindows(TfrmProgress &progress, TfrmStructure &window) : m_progress(progress), m_window(window) {}
 
-    void setCurrent(const QString &text) override { m_progress.setCurrent(text); }
     void log(const QString &text) override { m_progress.addLogLine(text); }
-    void setMaximum(int maximum) override { m_progress.setMaximum(maximum); }
-    void step() override { m_progress.Step(); }
     void front() override
     {
         m_progress.raise();
-        processEvents();
+        QApplication::processEvents();
     }
-    void processEvents() override { QApplication::processEvents(); }
-    void finishBar() override { m_progress.finishBar(); }
     bool checkPort() override { return m_window.CheckPort(); }
     void refreshStructureWindows() override { m_window.mainForm().RefreshStructureWindows(true); }
 
@@ -736,36 +732,26 @@ bool TfrmStructure::runDeviceCommand(int kind)
     if (system && !controller)
         return false;
     TfrmProgress &progress = *mainForm().frmProgress();
-    progress.SetOperation(kind);
-    progress.SetStage(0);
-    progress.saveButton()->setEnabled(false);
-    progress.closeButton()->setEnabled(false);
-    progress.closeButton()->setVisible(true);
-    progress.cancelButton()->setVisible(false);
-    progress.show();
-
+    progress.startRun(kind, false);
     const std::vector<TAddrNode *> nodes = system ? DeviceRun::systemNodes(controller) : selectedNodes();
-    progress.setMaximum(int(nodes.size()));
     progress.SetStage(1);
     const bool result = kind == 0 || kind == 2 ? ReadNodes(nodes) : WriteNodes(nodes);
-
-    progress.saveButton()->setEnabled(true);
-    progress.closeButton()->setEnabled(true);
-    progress.raise();
-    progress.activateWindow();
+    progress.finishRun();
     return result;
 }
 
 bool TfrmStructure::ReadNodes(const std::vector<TAddrNode *> &nodes)
 {
-    StructureRunHost host(*mainForm().frmProgress(), *this);
-    return DeviceRun(host, VaComm->portName(), VaComm->baudRate()).ReadNodes(nodes);
+    TfrmProgress &progress = *mainForm().frmProgress();
+    StructureRunWindows windows(progress, *this);
+    return DeviceRun(progress, windows, VaComm->portName(), VaComm->baudRate()).ReadNodes(nodes);
 }
 
 bool TfrmStructure::WriteNodes(const std::vector<TAddrNode *> &nodes)
 {
-    StructureRunHost host(*mainForm().frmProgress(), *this);
-    return DeviceRun(host, VaComm->portName(), VaComm->baudRate()).WriteNodes(nodes);
+    TfrmProgress &progress = *mainForm().frmProgress();
+    StructureRunWindows windows(progress, *this);
+    return DeviceRun(progress, windows, VaComm->portName(), VaComm->baudRate()).WriteNodes(nodes);
 }
 
 bool TfrmStructure::CheckPort()
@@ -804,34 +790,17 @@ void TfrmStructure::mnuStructure_ReadSimpleTopologyClick()
 
 bool TfrmStructure::ReadSimpleTopology(TAddrNode *controller)
 {
-    bool cancel = false;
     TfrmProgress &progress = *mainForm().frmProgress();
-    progress.SetOperation(0);
-    progress.SetStage(0);
-    progress.cancelButton()->setVisible(true);
-    progress.closeButton()->setVisible(false);
-    progress.saveButton()->setEnabled(false);
-    progress.setCancelFlag(&cancel);
     progress.setCurrent(QStringLiteral("Подготовка к чтению упрощенной топологии"));
-    progress.show();
-
+    progress.startRun(0, true);
     bool ok = false;
     {
         planora::TDataTransfer transfer(VaCapture);
-        transfer.OnStep = [&progress] { progress.Step(); };
-        transfer.OnError = [&progress](const QString &text) { progress.ShowTransferError(text); };
         progress.SetStage(1);
-        StructureRunHost host(progress, *this);
-        ok = SimpleTopologyRead(m_classes, transfer, host).ReadSimpleTopology(controller, cancel);
+        StructureRunWindows windows(progress, *this);
+        ok = SimpleTopologyRead(m_classes, transfer, progress, windows).ReadSimpleTopology(controller);
     }
-
-    progress.setCancelFlag(nullptr);
-    progress.saveButton()->setEnabled(true);
-    progress.cancelButton()->setVisible(false);
-    progress.closeButton()->setVisible(true);
-    progress.closeButton()->setEnabled(true);
-    progress.raise();
-    progress.activateWindow();
+    progress.finishRun();
     return ok;
 }
 
