@@ -220,13 +220,3 @@ StructureEditor::Outcome StructureEditor::ExecutePaste(TNodesBuffer &buffer, TAd
                         + quotedNames(failed);
     return outcome;
 }
-
-bool StructureEditor::ReloadNode(TAddrNode *node)
-{
-    if (!node || !node->LoadFromFile())
-        return false;
-    if (isParent(node))
-        m_windows.RefreshNodeCaption(node);
-    m_windows.RefreshStructureWindows(false);
-    return true;
-}

@@ -70,9 +70,6 @@ public:
     /// move empties the buffer; a copy keeps it for the next paste.
     Outcome ExecutePaste(TNodesBuffer &buffer, TAddrNodeContainer *target, TAddrNode *before);
 
-    /// Reads the node again after the configurator ran; false when its file cannot be read.
-    bool ReloadNode(TAddrNode *node);
-
 private:
     TNodesClasses &m_classes;
     DesignerWindows &m_windows;

@@ -2,14 +2,12 @@
 
 #include "designer/AddNodeRules.h"
 #include "designer/AddressingPlan.h"
-#include "designer/ChildPrograms.h"
-#include "designer/ControllerJournalLauncher.h"
 #include "designer/DeviceRun.h"
 #include "designer/DeviceRunWindows.h"
 #include "designer/DesignerModel.h"
 #include "designer/DragMime.h"
 #include "designer/DropDecision.h"
-#include "designer/NodeEditorLauncher.h"
+#include "designer/NodeCommands.h"
 #include "designer/NodeTexts.h"
 #include "designer/SimpleTopologyRead.h"
 #include "designer/TDataTransfer.h"
@@ -89,6 +87,7 @@ TfrmStructure::TfrmStructure(planora::TfrmMain &mainForm, int imageIndex, unsign
     , m_classes(mainForm.model().NodesClasses())
     , m_fanOut(mainForm)
     , m_editor(m_classes, m_fanOut, mainForm.frmInnerProgress(), &m_pump)
+    , m_nodeCommands(m_fanOut)
 {
     setObjectName(QStringLiteral("frmStructure"));
     resize(825, 468);
@@ -641,41 +640,16 @@ void TfrmStructure::mnuStructure_OpenEditorClick()
 
 void TfrmStructure::openEditor(TAddrNode *node, int baudRate)
 {
-    NodeEditorLauncher *launcher = NodeEditorLauncher::instance();
-    if (!launcher) {
-        error(QStringLiteral("Не удается открыть редактор"));
-        return;
-    }
-    launcher->OpenNodeEditor(node, VaComm->portName(), baudRate);
-    activateWindow();
-    if (!m_editor.ReloadNode(node))
-        error(QStringLiteral("Не возможно обновить данные элемента"));
+    tell(m_nodeCommands.EditNode(node, VaComm->portName(), baudRate, NodeCommands::Refresh::StructureWindows,
+                                 [this] { activateWindow(); }));
 }
 
 // --- Event journals ---------------------------------------------------------------
 
 void TfrmStructure::mnuStructure_LogClick()
 {
-    TAddrNode *controller = GetCurrentController();
-    const std::vector<TAddrNode *> selected = selectedNodes();
-    if (selected.empty()) {
-        information(QStringLiteral("Устройство не выбрано"));
-        return;
-    }
-    TAddrNode *first = selected.front();
-    if (first->Level() == 2 || first->Level() == 3) {
-        // A detector or an I/O unit has no journal of its own.
-        if (first->IsKindOf(QStringLiteral("TBusUnit")))
-            ChildPrograms::OpenBusUnitJournal(controller, first, true, VaComm->baudRate(), VaComm->portName());
-        return;
-    }
-    if (!controller)
-        information(QStringLiteral("Устройство не выбрано"));
-    else if (controller->ClassName() == u"TController")
-        ControllerJournalLauncher::instance()->OpenControllerJournal(controller, VaComm->portName(), true,
-                                                                     VaComm->baudRate());
-    else
-        information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
+    tell(m_nodeCommands.OpenJournal(GetCurrentController(), selectedNodes(), VaComm->portName(),
+                                    VaComm->baudRate()));
 }
 
 // --- Device reads and writes ----------------------------------------------------
@@ -767,20 +741,9 @@ bool TfrmStructure::CheckPort()
 void TfrmStructure::mnuStructure_ReadSimpleTopologyClick()
 {
     TAddrNode *controller = GetCurrentController();
-    if (!controller) {
-        information(QStringLiteral("Устройство не выбрано"));
-        return;
-    }
-    auto *parent = dynamic_cast<TParentAddrNode *>(controller);
-    if (controller->ClassName() != u"TController" || !parent) {
-        information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
-        return;
-    }
-    if (parent->Children()->Count() > 0) {
-        information(QStringLiteral("Устройство \"") + controller->Name() +
-                    QStringLiteral("\" содержит дочерние элементы. Перед выполнением данной операции необходимо "
-                                   "удалить все дочерние элементы из устройства. С целью предотвращения ошибок "
-                                   "удаление необходимо выполнить вручную."));
+    const QString refusal = NodeCommands::TopologyReadRefusal(controller);
+    if (!refusal.isEmpty()) {
+        information(refusal);
         return;
     }
     ReadSimpleTopology(controller);
@@ -1220,4 +1183,12 @@ void TfrmStructure::information(const QString &text)
 void TfrmStructure::error(const QString &text)
 {
     DialogService::instance().showError(text);
+}
+
+void TfrmStructure::tell(const NodeCommands::Outcome &outcome)
+{
+    if (!outcome.information.isEmpty())
+        information(outcome.information);
+    if (!outcome.error.isEmpty())
+        error(outcome.error);
 }

@@ -8,6 +8,7 @@
 
 #include "designer/DropInfo.h"
 #include "designer/ListViewStyle.h"
+#include "designer/NodeCommands.h"
 #include "designer/NodeListModel.h"
 #include "designer/StructureCommandState.h"
 #include "designer/StructureEditor.h"
@@ -175,6 +176,7 @@ private:
 
     void information(const QString &text);
     void error(const QString &text);
+    void tell(const NodeCommands::Outcome &outcome);
 
     StructureDialogs &m_dialogs;
     TNetwork &m_network;
@@ -182,6 +184,7 @@ private:
     MainWindowFanOut m_fanOut;
     ProcessEventsPump m_pump;
     StructureEditor m_editor;
+    NodeCommands m_nodeCommands;
     StructureTreeModel m_treeModel;
     NodeListModel m_listModel;
 

@@ -1,0 +1,76 @@
+// The device commands on one node that the structure and plan windows share: the
+// node read again after the configurator, and the refusals of the journal command
+// and of the topology read.
+
+#include "DesignerFixture.h"
+
+#include "designer/NodeCommands.h"
+
+#include <QFile>
+
+class NodeCommandsTest : public DesignerTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignerTest::SetUp();
+        controller = addController(QStringLiteral("АСК"));
+        bus1 = addBusUnit(controller, 1, QStringLiteral("Шлейф 1"));
+        m_windows.calls.clear();
+    }
+
+    NodeCommands commands{m_windows};
+    TParentAddrNode *controller = nullptr;
+    TParentAddrNode *bus1 = nullptr;
+};
+
+TEST_F(NodeCommandsTest, ReloadNode_RefreshesOnlyWhenTheFileReads)
+{
+    EXPECT_TRUE(commands.ReloadNode(bus1, NodeCommands::Refresh::StructureWindows));
+    EXPECT_EQ(m_windows.calls, (QStringList{"caption Шлейф 1", "structure refill"}));
+    m_windows.calls.clear();
+    TAddrNode *d = addDetector(bus1, 1, {});
+    QFile::remove(d->FileName());
+    EXPECT_FALSE(commands.ReloadNode(d, NodeCommands::Refresh::StructureWindows));
+    EXPECT_TRUE(m_windows.calls.isEmpty());
+}
+
+TEST_F(NodeCommandsTest, ReloadFromAPlan_RefreshesThePlansToo)
+{
+    TAddrNode *detector = addDetector(bus1, 1, QStringLiteral("Д1"));
+    m_windows.calls.clear();
+    EXPECT_TRUE(commands.ReloadNode(detector, NodeCommands::Refresh::StructureAndPlanWindows));
+    EXPECT_EQ(m_windows.calls, (QStringList{"structure refill", "plans refill"})) << "a detector has no tree caption";
+}
+
+TEST_F(NodeCommandsTest, JournalWithoutADevice_IsRefusedAndStartsNothing)
+{
+    const NodeCommands::Outcome nothingSelected = commands.OpenJournal(controller, {}, {}, 115200);
+    EXPECT_EQ(nothingSelected.information, QStringLiteral("Устройство не выбрано"));
+    const NodeCommands::Outcome noController = commands.OpenJournal(nullptr, {controller}, {}, 115200);
+    EXPECT_EQ(noController.information, QStringLiteral("Устройство не выбрано"));
+    EXPECT_TRUE(noController.error.isEmpty());
+}
+
+TEST_F(NodeCommandsTest, TopologyRead_OnlyUnderAnEmptyController)
+{
+    TParentAddrNode *empty = addController(QStringLiteral("Пустой"), 2);
+    const struct
+    {
+        const char *name;
+        TAddrNode *controller;
+        QString refusal;
+    } rows[] = {
+        {"none chosen", nullptr, QStringLiteral("Устройство не выбрано")},
+        {"not a controller", bus1, QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа")},
+        {"with children", controller,
+         QStringLiteral("Устройство \"АСК\" содержит дочерние элементы. Перед выполнением данной операции необходимо "
+                        "удалить все дочерние элементы из устройства. С целью предотвращения ошибок удаление "
+                        "необходимо выполнить вручную.")},
+        {"empty", empty, QString()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NodeCommands::TopologyReadRefusal(row.controller), row.refusal);
+    }
+}
