@@ -6,6 +6,7 @@
 
 #include "ControllerRecords.h"
 #include "devsim/JournalScenario.h"
+#include "controls/MultiGridSurface.h"
 #include "controls/TMultiGrid.h"
 #include "journal/JournalGrid.h"
 #include "journal/MergeLogs.h"
@@ -13,7 +14,6 @@
 #include "journal/TGridStyle.h"
 #include "journal/TLog.h"
 #include "journal/TLogReaderType2.h"
-#include "journal/windows/MultiGridSurface.h"
 #include "platform/Progress.h"
 
 #include <QCoreApplication>

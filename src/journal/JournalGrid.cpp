@@ -1,6 +1,6 @@
 #include "journal/JournalGrid.h"
 
-#include "journal/GridSurface.h"
+#include "controls/GridSurface.h"
 #include "journal/RecordTexts.h"
 #include "journal/TGridStyle.h"
 #include "journal/TLog.h"

@@ -1,9 +1,10 @@
 #include "journal/TMsgsList.h"
 
-#include "journal/GridSurface.h"
-#include "platform/MessageKind.h"
+#include "controls/GridSurface.h"
+#include "controls/LogGridRows.h"
 #include "controls/TMultiCell.h"
 #include "platform/DateTimeText.h"
+#include "platform/MessageKind.h"
 
 namespace chronika {
 
@@ -23,9 +24,7 @@ TMsgsList::TMsgsList(GridSurface *grid) : Grid(grid)
 
 void TMsgsList::Add(quint8 kind, const QString &text)
 {
-    if (!Items.empty())
-        Grid->SetRowCount(Grid->RowCount() + 1);
-    const int row = Grid->RowCount() - 1;
+    const int row = LogGridRows::next(*Grid, Items.empty());
     Items.push_back(std::make_unique<TEditorMsg>(kind, text));
 
     // The first message of the run fixes the process's long time format.
@@ -48,9 +47,7 @@ void TMsgsList::Add(quint8 kind, const QString &text)
 void TMsgsList::Clear()
 {
     Items.clear();
-    Grid->SetRowCount(2);
-    for (int col = 0; col < Grid->ColCount(); ++col)
-        Grid->Cells(col, 1)->SetText(QString());
+    LogGridRows::clear(*Grid);
 }
 
 bool TMsgsList::CanSelectCell(int col, int row) const

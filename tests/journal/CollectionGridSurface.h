@@ -2,7 +2,7 @@
 // A grid without a widget for the reader's core: a TMultiCollection with one fixed
 // header row, which remembers the row made current.
 
-#include "journal/GridSurface.h"
+#include "controls/GridSurface.h"
 #include "controls/CellHost.h"
 #include "controls/TMultiCell.h"
 #include "controls/TMultiCollection.h"

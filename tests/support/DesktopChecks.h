@@ -4,6 +4,8 @@
 // the window system reports for the window (QWindow), not QWidget's copy of it,
 // which is brought up to date only when the window moves.
 
+#include "platform/ui/WindowFrame.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
@@ -16,24 +18,17 @@
 
 namespace DesktopChecks {
 
-/// Where the user sees the window's frame, from the frame extents the window manager
-/// gives the window. QWidget::frameGeometry() keeps the extents it saw at the window's
-/// last move or resize: a window manager that frames the window later without moving
-/// it, as a loaded machine lets it, leaves that frame a bare client area.
+/// Where the user sees the window's frame: its client area with the frame the window
+/// manager announces for it; the client area alone before it is framed.
 inline QRect frameOf(const QWidget &window)
 {
-    const QWindow *handle = window.windowHandle();
-    return handle ? handle->frameGeometry() : window.frameGeometry();
+    return window.geometry().marginsAdded(windowManagerFrame(window).value_or(QMargins()));
 }
 
-/// The window manager has given the window its frame (title bar and borders). While
-/// the frame is being built its margins can read negative: not framed yet.
+/// The window manager has given the window its frame (title bar and borders).
 inline bool isFramed(const QWidget &window)
 {
-    if (!window.windowHandle())
-        return false;
-    const QMargins m = window.windowHandle()->frameMargins();
-    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+    return windowManagerFrame(window).has_value();
 }
 
 /// Waits until the window is shown and framed, so that frameOf() tells where the

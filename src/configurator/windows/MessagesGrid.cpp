@@ -1,5 +1,6 @@
 #include "configurator/windows/MessagesGrid.h"
 
+#include "controls/LogGridRows.h"
 #include "controls/TMultiGrid.h"
 #include "platform/MessageKind.h"
 
@@ -7,36 +8,32 @@ namespace tunexa {
 
 MessagesGrid::MessagesGrid(TMultiGrid *grid) : m_grid(grid)
 {
-    m_grid->SetColCount(int(TMsgsList::kHeaders.size()));
-    m_grid->SetFixedRows(1);
-    m_grid->SetRowCount(2);
-    for (int col = 0; col < m_grid->ColCount(); ++col)
-        m_grid->Cells(col, 0)->SetText(TMsgsList::kHeaders[std::size_t(col)]);
+    grid->SetColCount(int(TMsgsList::kHeaders.size()));
+    grid->SetFixedRows(1);
+    grid->SetRowCount(2);
+    for (int col = 0; col < m_grid.ColCount(); ++col)
+        m_grid.Cells(col, 0)->SetText(TMsgsList::kHeaders[std::size_t(col)]);
 }
 
 void MessagesGrid::messageAdded(int, const TEditorMsg &message, const QString &time)
 {
-    // After a clear the one empty row takes the first message.
-    if (!m_empty)
-        m_grid->SetRowCount(m_grid->RowCount() + 1);
+    const int row = LogGridRows::next(m_grid, m_empty);
     m_empty = false;
-    const int row = m_grid->RowCount() - 1;
     const QString texts[] = {time, messageKindText(message.Kind), message.Text, message.ObjectText};
     for (int col = 0; col < 4; ++col) {
-        TMultiCell *cell = m_grid->Cells(col, row);
+        TMultiCell *cell = m_grid.Cells(col, row);
         cell->SetText(texts[col]);
         cell->SetAlignmentH(mahCenter);
         cell->SetAlignmentV(mavCenter);
         cell->SetReadOnly(true);
     }
-    m_grid->Cells(1, row)->SetFontColor(messageKindColour(message.Kind));
-    m_grid->SelectCell(m_grid->Col(), row);
+    m_grid.Cells(1, row)->SetFontColor(messageKindColour(message.Kind));
+    m_grid.SetCurrentRow(row);
 }
 
 void MessagesGrid::messagesCleared()
 {
-    m_grid->SetRowCount(2);
-    m_grid->Clear();
+    LogGridRows::clear(m_grid);
     m_empty = true;
 }
 

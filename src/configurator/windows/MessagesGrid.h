@@ -5,6 +5,7 @@
 // The newest message becomes the current row.
 
 #include "configurator/TMsgsList.h"
+#include "controls/MultiGridSurface.h"
 
 class TMultiGrid;
 
@@ -20,7 +21,7 @@ public:
     void messagesCleared() override;
 
 private:
-    TMultiGrid *m_grid;
+    MultiGridSurface m_grid;
     bool m_empty = true;
 };
 

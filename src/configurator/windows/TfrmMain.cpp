@@ -16,7 +16,6 @@
 #include "configurator/windows/TframeFormulaEditor.h"
 #include "configurator/windows/TframeParameterName.h"
 #include "configurator/windows/TfrmProgress.h"
-#include "configurator/windows/TfrmTerminal.h"
 #include "controls/GridColumnFit.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
@@ -32,6 +31,7 @@
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
 #include "platform/ui/ProgramStart.h"
+#include "platform/ui/TfrmTerminal.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>

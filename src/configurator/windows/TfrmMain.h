@@ -10,7 +10,7 @@
 #include "configurator/FormulaEditorHost.h"
 #include "configurator/OperationHost.h"
 #include "configurator/windows/FrameHost.h"
-#include "configurator/windows/TerminalWindowOwner.h"
+#include "platform/ui/TerminalWindowOwner.h"
 
 #include <QMainWindow>
 #include <QPointer>

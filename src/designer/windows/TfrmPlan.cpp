@@ -8,6 +8,7 @@
 #include "designer/windows/BalloonHint.h"
 #include "designer/windows/ButtonImages.h"
 #include "designer/windows/PlanPictures.h"
+#include "designer/windows/ProgressGivingBack.h"
 #include "designer/windows/TfrmInnerProgress.h"
 #include "designer/windows/TfrmMain.h"
 #include "designer/windows/TfrmPlanProperties.h"
@@ -861,7 +862,8 @@ void TfrmPlan::pbxPlanDragDrop(QDropEvent *event)
     std::vector<TAddrNode *> nodes(DragManager->Buffer->begin(), DragManager->Buffer->end());
     {
         ProcessEventsPump pump;
-        EditingRun run(m_fanOut, mainForm().frmInnerProgress(), &pump, InnerOperation::MoveNodes, int(nodes.size()));
+        ProgressGivingBack progress(*mainForm().frmInnerProgress(), *this);
+        EditingRun run(m_fanOut, &progress, &pump, InnerOperation::MoveNodes, int(nodes.size()));
         m_editor.PlaceNodes(nodes, event->position().toPoint(), [&run] { run.step(); });
     }
     mainForm().RefreshPlanWindows(false);

@@ -86,7 +86,8 @@ TfrmStructure::TfrmStructure(planora::TfrmMain &mainForm, int imageIndex, unsign
     , m_network(mainForm.model().Network())
     , m_classes(mainForm.model().NodesClasses())
     , m_fanOut(mainForm)
-    , m_editor(m_classes, m_fanOut, mainForm.frmInnerProgress(), &m_pump)
+    , m_innerProgress(*mainForm.frmInnerProgress(), *this)
+    , m_editor(m_classes, m_fanOut, &m_innerProgress, &m_pump)
     , m_nodeCommands(m_fanOut)
 {
     setObjectName(QStringLiteral("frmStructure"));

@@ -15,6 +15,7 @@
 #include "designer/StructureTreeModel.h"
 #include "designer/ProcessEventsPump.h"
 #include "designer/windows/MainWindowFanOut.h"
+#include "designer/windows/ProgressGivingBack.h"
 #include "designer/windows/TListedForm.h"
 
 #include <QTimer>
@@ -183,6 +184,7 @@ private:
     TNodesClasses &m_classes;
     MainWindowFanOut m_fanOut;
     ProcessEventsPump m_pump;
+    ProgressGivingBack m_innerProgress;
     StructureEditor m_editor;
     NodeCommands m_nodeCommands;
     StructureTreeModel m_treeModel;

@@ -1,6 +1,5 @@
 #include "journal/windows/TfrmMain.h"
 
-#include "configurator/windows/TfrmTerminal.h"
 #include "controls/GridColumnFit.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
@@ -22,6 +21,7 @@
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
 #include "platform/ui/ProgramStart.h"
+#include "platform/ui/TfrmTerminal.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,10 +5,10 @@
 // reader of the current layout and the grid styles; the read, the export and the
 // message log are done by the journal library, this window shows and wires them.
 
-#include "configurator/windows/TerminalWindowOwner.h"
+#include "controls/MultiGridSurface.h"
 #include "journal/ReaderJournals.h"
 #include "journal/TLogReadersFactory.h"
-#include "journal/windows/MultiGridSurface.h"
+#include "platform/ui/TerminalWindowOwner.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
+#include "platform/ui/WindowFrame.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -18,22 +20,9 @@ namespace {
 /// Where the frame is to stand, given the margins the frame has around the client area.
 using FrameTarget = std::function<QRect(const QMargins &)>;
 
-// The frame comes from the window system's window, not from QWidget's copy of it:
-// the widget learns its frame only when the window moves, so a window that the
-// window manager framed where it stood would keep a frame of nothing. While the
-// window manager is still building the frame its margins can read negative; those
-// count as no frame yet.
-QMargins ownFrameMargins(const QWidget &window)
-{
-    const QWindow *handle = window.windowHandle();
-    const QMargins margins = handle ? handle->frameMargins() : QMargins();
-    const bool whole = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
-    return whole ? margins : QMargins();
-}
-
 bool isFramed(const QWidget &window)
 {
-    return window.isVisible() && !ownFrameMargins(window).isNull();
+    return windowManagerFrame(window).has_value();
 }
 
 /// The frame of another window of ours framed already, one of the same type if
@@ -45,9 +34,9 @@ QMargins guessedFrameMargins(const QWidget &window)
         if (other == &window || !isFramed(*other))
             continue;
         if (other->windowType() == window.windowType())
-            return ownFrameMargins(*other);
+            return *windowManagerFrame(*other);
         if (guess.isNull())
-            guess = ownFrameMargins(*other);
+            guess = *windowManagerFrame(*other);
     }
     return guess;
 }
@@ -170,8 +159,8 @@ void place(QWidget &window, const FrameTarget &target)
 {
     // The client area is placed, not the frame: moving the frame of a created window
     // goes by QWidget's copy of the margins.
-    if (const QMargins own = ownFrameMargins(window); !own.isNull()) {
-        window.setGeometry(target(own).marginsRemoved(own));
+    if (const std::optional<QMargins> own = windowManagerFrame(window)) {
+        window.setGeometry(target(*own).marginsRemoved(*own));
         return;
     }
     const QMargins guess = guessedFrameMargins(window);

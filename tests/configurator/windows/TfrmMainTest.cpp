@@ -9,13 +9,13 @@
 #include "configurator/windows/TframeFormulaEditor.h"
 #include "configurator/windows/TframeParameterName.h"
 #include "configurator/windows/TfrmProgress.h"
-#include "configurator/windows/TfrmTerminal.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
 #include "dictionary/TDataTransfer.h"
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/TfrmTerminal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,6 @@
 #include "journal/TProcessCtrl.h"
 #include "journal/windows/TfrmProgress.h"
 #include "journal/windows/TfrmReadWizard.h"
-#include "configurator/windows/TfrmTerminal.h"
 #include "controls/TMultiGrid.h"
 #include "controls/TWinSpinEdit.h"
 #include "support/DevsimProcess.h"
@@ -25,6 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/serial/SystemSerialPort.h"
 #include "platform/ui/PortMenus.h"
+#include "platform/ui/TfrmTerminal.h"
 #include "support/WaitFor.h"
 
 #include <QDir>

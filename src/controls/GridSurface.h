@@ -1,8 +1,8 @@
 #pragma once
-// The part of a multi-type cell grid that the reader's core writes: its rows, its
-// cells and its current row. The main window hands its grids over through this,
-// so that filling the journal grids and the message log is decided and tested
-// without a widget.
+// The part of a multi-type cell grid that a program's core writes: its rows, its
+// cells and its current row. A window hands its grids over through this, so that
+// filling them (the journal grids, the message logs) is decided and tested without
+// a widget.
 
 class TMultiCell;
 

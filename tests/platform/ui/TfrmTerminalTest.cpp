@@ -1,6 +1,6 @@
-#include "configurator/windows/TfrmTerminal.h"
+#include "platform/ui/TfrmTerminal.h"
 
-#include "configurator/windows/TerminalWindowOwner.h"
+#include "platform/ui/TerminalWindowOwner.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "journal/windows/MultiGridSurface.h"
+#include "controls/MultiGridSurface.h"
 
 #include "controls/TMultiGrid.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// A TMultiGrid as the reader's core writes it.
+// A TMultiGrid as a core writes it.
 
-#include "journal/GridSurface.h"
+#include "controls/GridSurface.h"
 
 class TMultiGrid;
 

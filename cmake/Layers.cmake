@@ -1,0 +1,123 @@
+# The layer rules the build keeps: one include folder per tree, and no Qt Widgets
+# below the windows. ARCHITECTURE.md describes the layers.
+
+# targets_below(<out> <folder>): the targets defined in <folder> and its subfolders.
+function(targets_below out folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    targets_below(below ${subfolder})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# set_include_root(<root> <folder>...): <root> is the include folder of every target
+# defined in the folders, and libraries pass it on to whatever links them, so every
+# include names its folder from there ("journal/TDataTransfer.h", "support/WaitFor.h").
+function(set_include_root root)
+  foreach(folder IN LISTS ARGN)
+    targets_below(targets ${folder})
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+      elseif(type MATCHES "_LIBRARY$")
+        target_include_directories(${target} PUBLIC ${root})
+      elseif(type STREQUAL "EXECUTABLE")
+        target_include_directories(${target} PRIVATE ${root})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The targets a link item names: "$<LINK_ONLY:x>" and other generator expressions are
+# opened, conservatively (a conditional Widgets counts as linked); flags, paths and
+# the markers of links made from another folder ("::@...") name none.
+function(_linked_targets out items)
+  set(names)
+  foreach(item IN LISTS items)
+    if(item MATCHES "^::@")
+      continue()
+    endif()
+    if(item MATCHES "^\\$<")
+      string(REGEX MATCHALL "[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)?" words "${item}")
+    else()
+      set(words ${item})
+    endif()
+    foreach(word IN LISTS words)
+      if(TARGET ${word})
+        get_target_property(aliased ${word} ALIASED_TARGET)
+        if(aliased)
+          set(word ${aliased})
+        endif()
+        list(APPEND names ${word})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# _widgets_path(<out> <target>): "<target> -> ... -> Qt6::Widgets" when the target
+# links Qt Widgets, directly or through what it links; empty otherwise. Each
+# target's answer is kept, so a shared dependency is walked once.
+function(_widgets_path out target)
+  get_property(known GLOBAL PROPERTY _WIDGETS_PATH_${target} SET)
+  if(known)
+    get_property(path GLOBAL PROPERTY _WIDGETS_PATH_${target})
+    set(${out} "${path}" PARENT_SCOPE)
+    return()
+  endif()
+  # A cycle of static libraries ends here as "no" while the walk is under way.
+  set_property(GLOBAL PROPERTY _WIDGETS_PATH_${target} "")
+  set(path "")
+  if(target STREQUAL "Qt6::Widgets")
+    set(path ${target})
+  else()
+    get_target_property(imported ${target} IMPORTED)
+    get_target_property(items ${target} INTERFACE_LINK_LIBRARIES)
+    if(NOT items)
+      set(items)
+    endif()
+    if(NOT imported)
+      get_target_property(own ${target} LINK_LIBRARIES)
+      if(own)
+        list(APPEND items ${own})
+      endif()
+    endif()
+    _linked_targets(linked "${items}")
+    foreach(dependency IN LISTS linked)
+      _widgets_path(below ${dependency})
+      if(below)
+        set(path "${target} -> ${below}")
+        break()
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY _WIDGETS_PATH_${target} "${path}")
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# check_widget_free(<folder>... ALLOW <library>...): configuring fails when a library
+# defined in the folders links Qt Widgets, directly or through what it links. Widgets
+# belong to the windows: a library in a windows/ folder, or one named after ALLOW.
+# Programs (executables) are not checked: they link their windows.
+function(check_widget_free)
+  cmake_parse_arguments(ARG "" "" "ALLOW" ${ARGN})
+  foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
+    targets_below(targets ${folder})
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      if(NOT type MATCHES "_LIBRARY$" OR target IN_LIST ARG_ALLOW OR source_dir MATCHES "/windows$")
+        continue()
+      endif()
+      _widgets_path(path ${target})
+      if(path)
+        message(FATAL_ERROR "${target} is a core library and must not link Qt Widgets: ${path}. "
+                            "A window belongs in a windows/ library of its program.")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
