@@ -260,6 +260,5 @@ void TfrmProgress::btnCloseClick()
 
 void TfrmProgress::btnCancelClick()
 {
-    if (m_cancelFlag)
-        *m_cancelFlag = true;
+    setCanceled(true);
 }

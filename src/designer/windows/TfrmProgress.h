@@ -10,7 +10,7 @@
 // place from stage to stage; the end fills the bar, and the window stays for the
 // log until the user closes it.
 
-#include "platform/Progress.h"
+#include "platform/CancelableProgress.h"
 #include "platform/ui/PercentBar.h"
 
 #include <QPointer>
@@ -25,7 +25,7 @@ namespace planora {
 class TfrmMain;
 }
 
-class TfrmProgress : public QWidget, public Progress
+class TfrmProgress : public QWidget, public CancelableProgress
 {
     Q_OBJECT
 
@@ -56,12 +56,9 @@ public:
     void begin(const QString &caption, int maximum) override;
     void setPosition(int position) override;
     void step() override { Step(); }
-    bool isCanceled() const override { return m_cancelFlag && *m_cancelFlag; }
     void reportError(const QString &text) override { ShowTransferError(text); }
     /// The bar at its end and "100%".
     void end() override;
-    /// The cancel flag of the running operation, which "Отмена" sets; null lets go.
-    void setCancelFlag(bool *flag) override { m_cancelFlag = flag; }
 
     QStringList logLines() const;
     QString currentText() const;
@@ -89,7 +86,6 @@ private:
     PercentBar m_percentBar;
     int m_operation = 0;
     int m_stage = 0;
-    bool *m_cancelFlag = nullptr;
     bool m_shown = false;
     bool m_closing = false;
     /// The window the run was started from: active again when the log is closed.
