@@ -20,7 +20,7 @@ bool isController(const TAddrNode *node)
 }
 
 /// The journals of a controller; any other node is refused.
-NodeCommands::Outcome openControllerJournal(TAddrNode *controller, const QString &portName, int baudRate)
+CommandOutcome openControllerJournal(TAddrNode *controller, const QString &portName, int baudRate)
 {
     if (!isController(controller))
         return {kWrongType, {}};
@@ -34,7 +34,7 @@ NodeCommands::NodeCommands(DesignerWindows &windows) : m_windows(windows)
 {
 }
 
-NodeCommands::Outcome NodeCommands::EditNode(TAddrNode *node, const QString &portName, int baudRate,
+CommandOutcome NodeCommands::EditNode(TAddrNode *node, const QString &portName, int baudRate,
                                              Refresh refresh, const std::function<void()> &editorEnded)
 {
     // A configurator that could not be started has told the user; the node is read
@@ -59,7 +59,7 @@ bool NodeCommands::ReloadNode(TAddrNode *node, Refresh refresh)
     return true;
 }
 
-NodeCommands::Outcome NodeCommands::OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected,
+CommandOutcome NodeCommands::OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected,
                                                 const QString &portName, int baudRate)
 {
     if (selected.empty())
@@ -76,7 +76,7 @@ NodeCommands::Outcome NodeCommands::OpenJournal(TAddrNode *controller, const std
     return openControllerJournal(controller, portName, baudRate);
 }
 
-NodeCommands::Outcome NodeCommands::OpenControllerJournal(TAddrNode *node, const QString &portName, int baudRate)
+CommandOutcome NodeCommands::OpenControllerJournal(TAddrNode *node, const QString &portName, int baudRate)
 {
     return openControllerJournal(node ? GetRootNode(node) : nullptr, portName, baudRate);
 }

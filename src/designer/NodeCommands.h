@@ -5,6 +5,8 @@
 // controller. The window picks the node, the port and the rate; this decides,
 // starts the child program and says what the user is to be told.
 
+#include "designer/CommandOutcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,14 +18,6 @@ class TAddrNode;
 class NodeCommands
 {
 public:
-    /// What the window tells the user: a refusal for an information box, an error
-    /// for the exception box; both empty when there is nothing to tell.
-    struct Outcome
-    {
-        QString information;
-        QString error;
-    };
-
     /// The windows that show the node's new values after an edit: the structure
     /// windows always, the plan windows after an edit from a plan.
     enum class Refresh
@@ -36,7 +30,7 @@ public:
 
     /// Runs the configurator on the node and waits for it; then `editorEnded` (the
     /// window takes the focus back) and the node is read again from its file.
-    Outcome EditNode(TAddrNode *node, const QString &portName, int baudRate, Refresh refresh,
+    CommandOutcome EditNode(TAddrNode *node, const QString &portName, int baudRate, Refresh refresh,
                      const std::function<void()> &editorEnded);
     /// Reads the node again after the configurator ran and refreshes the windows;
     /// false, with nothing refreshed, when its file cannot be read.
@@ -45,10 +39,10 @@ public:
     /// The structure window's journal command on its current controller and its
     /// selection: a bus unit opens its own journals, a controller its journals, a
     /// detector or an I/O unit nothing.
-    Outcome OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected, const QString &portName,
+    CommandOutcome OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected, const QString &portName,
                         int baudRate);
     /// The plan window's journal command: the journals of the node's controller.
-    Outcome OpenControllerJournal(TAddrNode *node, const QString &portName, int baudRate);
+    CommandOutcome OpenControllerJournal(TAddrNode *node, const QString &portName, int baudRate);
 
     /// Why the topology read may not run under the controller; empty when it may:
     /// only under an empty controller of the controller class.

@@ -45,9 +45,9 @@ TEST_F(NodeCommandsTest, ReloadFromAPlan_RefreshesThePlansToo)
 
 TEST_F(NodeCommandsTest, JournalWithoutADevice_IsRefusedAndStartsNothing)
 {
-    const NodeCommands::Outcome nothingSelected = commands.OpenJournal(controller, {}, {}, 115200);
+    const CommandOutcome nothingSelected = commands.OpenJournal(controller, {}, {}, 115200);
     EXPECT_EQ(nothingSelected.information, QStringLiteral("Устройство не выбрано"));
-    const NodeCommands::Outcome noController = commands.OpenJournal(nullptr, {controller}, {}, 115200);
+    const CommandOutcome noController = commands.OpenJournal(nullptr, {controller}, {}, 115200);
     EXPECT_EQ(noController.information, QStringLiteral("Устройство не выбрано"));
     EXPECT_TRUE(noController.error.isEmpty());
 }

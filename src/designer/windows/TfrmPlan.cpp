@@ -7,6 +7,7 @@
 #include "designer/TDragManager.h"
 #include "designer/windows/BalloonHint.h"
 #include "designer/windows/ButtonImages.h"
+#include "designer/windows/CommandOutcomeBoxes.h"
 #include "designer/windows/PlanPictures.h"
 #include "designer/windows/ProgressGivingBack.h"
 #include "designer/windows/TfrmInnerProgress.h"
@@ -876,8 +877,9 @@ void TfrmPlan::mnuPlan_OpenEditorClick()
     TPlanObject *element = m_editor.SelectedElement();
     if (!element || !element->Node)
         return;
-    tell(m_nodeCommands.EditNode(element->Node, VaComm->portName(), VaComm->baudRate(),
-                                 NodeCommands::Refresh::StructureAndPlanWindows, [this] { activateWindow(); }));
+    showCommandOutcome(*this, m_nodeCommands.EditNode(element->Node, VaComm->portName(), VaComm->baudRate(),
+                                                      NodeCommands::Refresh::StructureAndPlanWindows,
+                                                      [this] { activateWindow(); }));
 }
 
 void TfrmPlan::mnuPlan_LogClick()
@@ -885,14 +887,6 @@ void TfrmPlan::mnuPlan_LogClick()
     TPlanObject *element = m_editor.SelectedElement();
     if (!element || !element->Node)
         return;
-    tell(m_nodeCommands.OpenControllerJournal(element->Node, VaComm->portName(), VaComm->baudRate()));
-}
-
-void TfrmPlan::tell(const NodeCommands::Outcome &outcome)
-{
-    if (!outcome.information.isEmpty())
-        DialogService::instance().showMessage(windowTitle(), outcome.information, DialogService::Icon::Information,
-                                              DialogService::Buttons::Ok);
-    if (!outcome.error.isEmpty())
-        DialogService::instance().showError(outcome.error);
+    showCommandOutcome(*this,
+                       m_nodeCommands.OpenControllerJournal(element->Node, VaComm->portName(), VaComm->baudRate()));
 }

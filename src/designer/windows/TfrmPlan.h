@@ -126,7 +126,6 @@ private:
     /// The plan of a list row, when it is still a plan of the project.
     TPlan *planOf(const QListWidgetItem *item) const;
     bool question(const QString &text);
-    void tell(const NodeCommands::Outcome &outcome);
 
     MainWindowFanOut m_fanOut;
     NodeCommands m_nodeCommands{m_fanOut};

@@ -16,6 +16,7 @@
 #include "designer/TNodesBuffer.h"
 #include "designer/ZoneAssignment.h"
 #include "designer/windows/ButtonImages.h"
+#include "designer/windows/CommandOutcomeBoxes.h"
 #include "designer/windows/InsertMark.h"
 #include "designer/windows/NodeListDelegate.h"
 #include "designer/windows/StructureDialogs.h"
@@ -641,16 +642,17 @@ void TfrmStructure::mnuStructure_OpenEditorClick()
 
 void TfrmStructure::openEditor(TAddrNode *node, int baudRate)
 {
-    tell(m_nodeCommands.EditNode(node, VaComm->portName(), baudRate, NodeCommands::Refresh::StructureWindows,
-                                 [this] { activateWindow(); }));
+    showCommandOutcome(*this, m_nodeCommands.EditNode(node, VaComm->portName(), baudRate,
+                                                      NodeCommands::Refresh::StructureWindows,
+                                                      [this] { activateWindow(); }));
 }
 
 // --- Event journals ---------------------------------------------------------------
 
 void TfrmStructure::mnuStructure_LogClick()
 {
-    tell(m_nodeCommands.OpenJournal(GetCurrentController(), selectedNodes(), VaComm->portName(),
-                                    VaComm->baudRate()));
+    showCommandOutcome(*this, m_nodeCommands.OpenJournal(GetCurrentController(), selectedNodes(),
+                                                         VaComm->portName(), VaComm->baudRate()));
 }
 
 // --- Device reads and writes ----------------------------------------------------
@@ -926,10 +928,7 @@ void TfrmStructure::mnuStructure_PasteClick()
 bool TfrmStructure::PasteNodes(TAddrNode *target, TAddrNode *before, TNodesBuffer &buffer)
 {
     const StructureEditor::Outcome outcome = m_editor.PasteNodes(target, GetCurrentContainer(), before, buffer);
-    if (!outcome.information.isEmpty())
-        information(outcome.information);
-    if (!outcome.error.isEmpty())
-        error(outcome.error);
+    showCommandOutcome(*this, outcome);
     ShowDuplicateAddresses();
     return outcome.changed;
 }
@@ -1184,12 +1183,4 @@ void TfrmStructure::information(const QString &text)
 void TfrmStructure::error(const QString &text)
 {
     DialogService::instance().showError(text);
-}
-
-void TfrmStructure::tell(const NodeCommands::Outcome &outcome)
-{
-    if (!outcome.information.isEmpty())
-        information(outcome.information);
-    if (!outcome.error.isEmpty())
-        error(outcome.error);
 }

@@ -177,7 +177,6 @@ private:
 
     void information(const QString &text);
     void error(const QString &text);
-    void tell(const NodeCommands::Outcome &outcome);
 
     StructureDialogs &m_dialogs;
     TNetwork &m_network;
