@@ -34,8 +34,8 @@ NodeCommands::NodeCommands(DesignerWindows &windows) : m_windows(windows)
 {
 }
 
-CommandOutcome NodeCommands::EditNode(TAddrNode *node, const QString &portName, int baudRate,
-                                             Refresh refresh, const std::function<void()> &editorEnded)
+CommandOutcome NodeCommands::EditNode(TAddrNode *node, const QString &portName, int baudRate, Refresh refresh,
+                                      const std::function<void()> &editorEnded)
 {
     // A configurator that could not be started has told the user; the node is read
     // again all the same.
@@ -60,7 +60,7 @@ bool NodeCommands::ReloadNode(TAddrNode *node, Refresh refresh)
 }
 
 CommandOutcome NodeCommands::OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected,
-                                                const QString &portName, int baudRate)
+                                         const QString &portName, int baudRate)
 {
     if (selected.empty())
         return {kNoDevice, {}};

@@ -31,7 +31,7 @@ public:
     /// Runs the configurator on the node and waits for it; then `editorEnded` (the
     /// window takes the focus back) and the node is read again from its file.
     CommandOutcome EditNode(TAddrNode *node, const QString &portName, int baudRate, Refresh refresh,
-                     const std::function<void()> &editorEnded);
+                            const std::function<void()> &editorEnded);
     /// Reads the node again after the configurator ran and refreshes the windows;
     /// false, with nothing refreshed, when its file cannot be read.
     bool ReloadNode(TAddrNode *node, Refresh refresh);
@@ -39,8 +39,8 @@ public:
     /// The structure window's journal command on its current controller and its
     /// selection: a bus unit opens its own journals, a controller its journals, a
     /// detector or an I/O unit nothing.
-    CommandOutcome OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected, const QString &portName,
-                        int baudRate);
+    CommandOutcome OpenJournal(TAddrNode *controller, const std::vector<TAddrNode *> &selected,
+                               const QString &portName, int baudRate);
     /// The plan window's journal command: the journals of the node's controller.
     CommandOutcome OpenControllerJournal(TAddrNode *node, const QString &portName, int baudRate);
 
