@@ -3,11 +3,13 @@
 #include "designer/BatchExitReaction.h"
 #include "designer/ChildCommandLine.h"
 #include "designer/ChildPrograms.h"
+#include "designer/DeviceRunWindows.h"
 #include "model/TAddrNodeContainer.h"
 #include "model/TParentAddrNode.h"
+#include "platform/Progress.h"
 
-DeviceRun::DeviceRun(DeviceRunHost &host, QString portName, int baudRate)
-    : m_host(host), m_portName(std::move(portName)), m_baudRate(baudRate)
+DeviceRun::DeviceRun(Progress &progress, DeviceRunWindows &windows, QString portName, int baudRate)
+    : m_progress(progress), m_windows(windows), m_portName(std::move(portName)), m_baudRate(baudRate)
 {
 }
 
@@ -42,60 +44,61 @@ std::vector<TAddrNode *> DeviceRun::systemNodes(TAddrNode *controller)
 
 bool DeviceRun::run(const std::vector<TAddrNode *> &nodes, bool read)
 {
-    m_host.setCurrent(QStringLiteral("Подключение к порту ") + m_portName);
-    m_host.processEvents();
-    if (!m_host.checkPort()) {
-        m_host.log(QStringLiteral(" - Порт ") + m_portName +
-                   (read ? QStringLiteral(" недоступен. Операция чтения отменена")
-                         : QStringLiteral(" недоступен. Операция записи отменена")));
+    const int count = int(nodes.size());
+    m_progress.begin(QStringLiteral("Подключение к порту ") + m_portName, count);
+    m_windows.front();
+    if (!m_windows.checkPort()) {
+        m_windows.log(QStringLiteral(" - Порт ") + m_portName +
+                      (read ? QStringLiteral(" недоступен. Операция чтения отменена")
+                            : QStringLiteral(" недоступен. Операция записи отменена")));
         return false;
     }
-    m_host.log(read ? QStringLiteral(" - Начало чтения") : QStringLiteral(" - Начало записи"));
+    m_windows.log(read ? QStringLiteral(" - Начало чтения") : QStringLiteral(" - Начало записи"));
 
     bool failed = false;
     bool cancelled = false;
-    const int count = int(nodes.size());
     for (int i = 0; i < count && !cancelled; ++i) {
         TAddrNode *node = nodes[std::size_t(i)];
-        m_host.setCurrent((read ? QStringLiteral("Чтение: ") : QStringLiteral("Запись: ")) + node->Name() +
-                          QStringLiteral(" (") + QString::number(i + 1) + QStringLiteral(" из ") +
-                          QString::number(count) + u')');
-        m_host.front();
+        m_progress.begin((read ? QStringLiteral("Чтение: ") : QStringLiteral("Запись: ")) + node->Name() +
+                             QStringLiteral(" (") + QString::number(i + 1) + QStringLiteral(" из ") +
+                             QString::number(count) + u')',
+                         count);
+        m_windows.front();
 
         const ChildCommandLine line = ChildCommandLine::batch(
             read ? ChildCommandLine::Batch::Read : ChildCommandLine::Batch::Write, *node, m_portName, m_baudRate);
         ChildExit exit;
         if (!ChildPrograms::RunAndWait(line, exit, false)) {
-            m_host.log(BatchExitReaction::of(ChildExit::notStarted(), read, {}).logText);
-            m_host.front();
+            m_windows.log(BatchExitReaction::of(ChildExit::notStarted(), read, {}).logText);
+            m_windows.front();
             return false;
         }
-        m_host.step();
+        m_progress.step();
 
         const BatchExitReaction reaction = BatchExitReaction::of(exit, read, ChildCommandLine::displayName(*node));
         if (!reaction.logText.isEmpty())
-            m_host.log(reaction.logText);
+            m_windows.log(reaction.logText);
         failed = failed || reaction.failed;
         cancelled = reaction.cancelled;
 
         if (read && !node->LoadFromFile())
-            m_host.log(QStringLiteral(" - Не возможно обновить данные элемента. Узел: ") +
-                       ChildCommandLine::displayName(*node));
-        m_host.front();
+            m_windows.log(QStringLiteral(" - Не возможно обновить данные элемента. Узел: ") +
+                          ChildCommandLine::displayName(*node));
+        m_windows.front();
     }
 
-    m_host.setCurrent(read ? QStringLiteral("Чтение завершено") : QStringLiteral("Запись завершена"));
-    m_host.finishBar();
-    m_host.processEvents();
+    m_progress.begin(read ? QStringLiteral("Чтение завершено") : QStringLiteral("Запись завершена"), count);
+    m_progress.end();
+    m_windows.front();
     if (read)
-        m_host.refreshStructureWindows();
+        m_windows.refreshStructureWindows();
     if (!cancelled) {
         if (read)
-            m_host.log(failed ? QStringLiteral(" - Чтение завершено с ошибками")
-                              : QStringLiteral(" - Чтение успешно завершено"));
+            m_windows.log(failed ? QStringLiteral(" - Чтение завершено с ошибками")
+                                 : QStringLiteral(" - Чтение успешно завершено"));
         else
-            m_host.log(failed ? QStringLiteral(" - Запись завершена с ошибками")
-                              : QStringLiteral(" - Запись успешно завершена"));
+            m_windows.log(failed ? QStringLiteral(" - Запись завершена с ошибками")
+                                 : QStringLiteral(" - Запись успешно завершена"));
     }
     return !failed;
 }

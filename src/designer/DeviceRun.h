@@ -2,20 +2,22 @@
 // Reads or writes the parameters of nodes, one configurator run in batch mode per
 // node, and logs each outcome. After a read each node is reloaded from its file,
 // which the configurator has written. A cancel in the configurator ends the run
-// after that node; every other failure is logged and the run goes on.
-
-#include "designer/DeviceRunHost.h"
+// after that node; every other failure is logged and the run goes on. One bar
+// counts the whole run, a step a node; each stage is the line the user reads
+// under the log: the port, the node that runs now, the end.
 
 #include <QString>
 
 #include <vector>
 
+class DeviceRunWindows;
+class Progress;
 class TAddrNode;
 
 class DeviceRun
 {
 public:
-    DeviceRun(DeviceRunHost &host, QString portName, int baudRate);
+    DeviceRun(Progress &progress, DeviceRunWindows &windows, QString portName, int baudRate);
 
     /// True when no node failed (a cancel is no failure).
     bool ReadNodes(const std::vector<TAddrNode *> &nodes);
@@ -28,7 +30,8 @@ public:
 private:
     bool run(const std::vector<TAddrNode *> &nodes, bool read);
 
-    DeviceRunHost &m_host;
+    Progress &m_progress;
+    DeviceRunWindows &m_windows;
     QString m_portName;
     int m_baudRate;
 };

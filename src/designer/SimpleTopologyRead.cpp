@@ -1,11 +1,14 @@
 #include "designer/SimpleTopologyRead.h"
 
+#include "designer/DeviceRunWindows.h"
 #include "designer/TDataTransfer.h"
 #include "designer/TMsgHandler.h"
 #include "model/TController.h"
 #include "model/TNodeTypeData.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
+#include "platform/CancelFlag.h"
+#include "platform/Progress.h"
 #include "platform/SystemError.h"
 
 #include <QRegularExpression>
@@ -25,9 +28,12 @@ bool isHex(const QString &text)
 
 } // namespace
 
-SimpleTopologyRead::SimpleTopologyRead(TNodesClasses &classes, planora::TDataTransfer &transfer, DeviceRunHost &host)
-    : m_classes(classes), m_transfer(transfer), m_host(host)
+SimpleTopologyRead::SimpleTopologyRead(TNodesClasses &classes, planora::TDataTransfer &transfer, Progress &progress,
+                                       DeviceRunWindows &windows)
+    : m_classes(classes), m_transfer(transfer), m_progress(progress), m_windows(windows)
 {
+    m_transfer.OnStep = [&progress] { progress.step(); };
+    m_transfer.OnError = [&progress](const QString &text) { progress.reportError(text); };
 }
 
 bool SimpleTopologyRead::readTable(quint16 index, int subCount, int length, const bool &cancel,
@@ -107,28 +113,31 @@ SimpleTopologyRead::Counts SimpleTopologyRead::AddRecognisedNodes(const QString 
     return counts;
 }
 
-bool SimpleTopologyRead::ReadSimpleTopology(TAddrNode *controller, const bool &cancel)
+bool SimpleTopologyRead::ReadSimpleTopology(TAddrNode *controller)
 {
+    const CancelFlag cancelFlag(m_progress);
+    const bool &cancel = cancelFlag.flag();
     bool ok = true;
     TMsgHandler handler;
     handler.Ctrlr = controller->Address();
-    m_host.setMaximum(TController::GetBusTableSubCount());
-    m_host.log(QStringLiteral(" - Чтение упрощенной топологии уровня 2"));
-    m_host.setCurrent(QStringLiteral("Чтение упрощенной топологии уровня 2"));
+    // The bar counts the requests of the bus table, then those of every bus's device table.
+    int maximum = TController::GetBusTableSubCount();
+    m_windows.log(QStringLiteral(" - Чтение упрощенной топологии уровня 2"));
+    m_progress.begin(QStringLiteral("Чтение упрощенной топологии уровня 2"), maximum);
 
     QString text;
     try {
         ok = ReadTopologyLevel2(*controller, cancel, handler, text);
         if (ok) {
             const Counts buses = AddRecognisedNodes(text, 2, controller);
-            m_host.log(QStringLiteral(" - Распознано элементов: ") + QString::number(buses.recognised) +
-                       QStringLiteral(", не распознано: ") + QString::number(buses.notRecognised));
+            m_windows.log(QStringLiteral(" - Распознано элементов: ") + QString::number(buses.recognised) +
+                          QStringLiteral(", не распознано: ") + QString::number(buses.notRecognised));
             auto *owner = dynamic_cast<TParentAddrNode *>(controller);
             const int count = owner ? owner->Children()->Count() : 0;
             if (count > 0) {
-                m_host.log(QStringLiteral(" - Чтение упрощенной топологии уровня 3"));
-                m_host.setCurrent(QStringLiteral("Чтение упрощенной топологии уровня 3"));
-                m_host.setMaximum(count * TController::GetDeviceTableSubCount());
+                maximum = count * TController::GetDeviceTableSubCount();
+                m_windows.log(QStringLiteral(" - Чтение упрощенной топологии уровня 3"));
+                m_progress.begin(QStringLiteral("Чтение упрощенной топологии уровня 3"), maximum);
             }
             for (int i = 0; i < count && ok && !cancel; ++i) {
                 TAddrNode *busUnit = owner->Children()->Items(i);
@@ -136,16 +145,15 @@ bool SimpleTopologyRead::ReadSimpleTopology(TAddrNode *controller, const bool &c
                 if (!ok)
                     break;
                 const Counts devices = AddRecognisedNodes(text, 3, busUnit);
-                m_host.log(QStringLiteral(" - В элементе с адресом ") + QString::number(busUnit->Address()) +
-                           QStringLiteral(" распознано элементов: ") + QString::number(devices.recognised) +
-                           QStringLiteral(", не распознано: ") + QString::number(devices.notRecognised));
+                m_windows.log(QStringLiteral(" - В элементе с адресом ") + QString::number(busUnit->Address()) +
+                              QStringLiteral(" распознано элементов: ") + QString::number(devices.recognised) +
+                              QStringLiteral(", не распознано: ") + QString::number(devices.notRecognised));
             }
         }
     } catch (const SystemError &failure) {
         // A node file that cannot be written: what was created so far stays.
         ok = false;
-        if (m_transfer.OnError)
-            m_transfer.OnError(failure.text());
+        m_progress.reportError(failure.text());
     }
 
     QString closing;
@@ -155,8 +163,8 @@ bool SimpleTopologyRead::ReadSimpleTopology(TAddrNode *controller, const bool &c
         closing = QStringLiteral("Чтение упрощенной топологии успешно завершено");
     else
         closing = QStringLiteral("Чтение упрощенной топологии завершено с ошибками");
-    m_host.log(QStringLiteral(" - ") + closing);
-    m_host.setCurrent(closing);
-    m_host.finishBar();
+    m_windows.log(QStringLiteral(" - ") + closing);
+    m_progress.begin(closing, maximum);
+    m_progress.end();
     return ok && !cancel;
 }

@@ -10,11 +10,14 @@
 // device table gives 256 pairs. A reply that does not carry exactly the bytes asked
 // for fails its level: a shifted table would put every later device at a wrong
 // address, so nothing is created from it.
-
-#include "designer/DeviceRunHost.h"
+//
+// The read reports to its progress: a stage a level, a step a request, the link's
+// errors, and the progress window's Cancel stops it at the next request.
 
 #include <QString>
 
+class DeviceRunWindows;
+class Progress;
 class TAddrNode;
 class TMsgHandler;
 class TNodesClasses;
@@ -32,11 +35,13 @@ public:
         int notRecognised = 0;
     };
 
-    SimpleTopologyRead(TNodesClasses &classes, planora::TDataTransfer &transfer, DeviceRunHost &host);
+    /// The transfer's steps and errors go to the progress from here on.
+    SimpleTopologyRead(TNodesClasses &classes, planora::TDataTransfer &transfer, Progress &progress,
+                       DeviceRunWindows &windows);
 
     /// The whole read under an empty controller, with its log lines; true when every
     /// level was read. Nodes created stay, also after a failure or a cancel.
-    bool ReadSimpleTopology(TAddrNode *controller, const bool &cancel);
+    bool ReadSimpleTopology(TAddrNode *controller);
 
     /// The bus table as type-code text ("00" for address 0, then buses 1-15).
     bool ReadTopologyLevel2(const TAddrNode &controller, const bool &cancel, const TMsgHandler &handler,
@@ -55,5 +60,6 @@ private:
 
     TNodesClasses &m_classes;
     planora::TDataTransfer &m_transfer;
-    DeviceRunHost &m_host;
+    Progress &m_progress;
+    DeviceRunWindows &m_windows;
 };

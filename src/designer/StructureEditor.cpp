@@ -174,14 +174,14 @@ StructureEditor::Outcome StructureEditor::PasteNodes(TAddrNode *target, TAddrNod
     if (buffer.Mode == TNodesBuffer::ModeEmpty || buffer.IsEmpty() || !buffer.SourceContainer)
         return {};
     if (target && !isParent(target))
-        return {QStringLiteral("Невозможно совершить вставку в компонент \"") + target->Name()
-                    + QStringLiteral("\" из-за несоответствия уровней иерархии"),
-                {}};
+        return {{QStringLiteral("Невозможно совершить вставку в компонент \"") + target->Name()
+                     + QStringLiteral("\" из-за несоответствия уровней иерархии"),
+                 {}}};
     TAddrNodeContainer *container = target ? static_cast<TParentAddrNode *>(target)->Children() : current;
     if (!container)
         return {};
     if (container->GetOwnerLevel() != buffer.SourceContainer->GetOwnerLevel())
-        return {kLevelMismatch, {}};
+        return {{kLevelMismatch, {}}};
     return ExecutePaste(buffer, container, before);
 }
 
@@ -193,7 +193,7 @@ StructureEditor::Outcome StructureEditor::ExecutePaste(TNodesBuffer &buffer, TAd
     const bool move = buffer.Mode == TNodesBuffer::ModeCut;
     // A move inside its own list only reorders: no limit can be passed.
     if (!(move && target == buffer.SourceContainer) && !CheckPasteLimits(buffer, *target))
-        return {kLimitsExceeded, {}};
+        return {{kLimitsExceeded, {}}};
 
     const std::vector<TAddrNode *> nodes(buffer.begin(), buffer.end());
     bool rebuild = false;
@@ -219,14 +219,4 @@ StructureEditor::Outcome StructureEditor::ExecutePaste(TNodesBuffer &buffer, TAd
                               : QStringLiteral("Не удалось скопировать компоненты: "))
                         + quotedNames(failed);
     return outcome;
-}
-
-bool StructureEditor::ReloadNode(TAddrNode *node)
-{
-    if (!node || !node->LoadFromFile())
-        return false;
-    if (isParent(node))
-        m_windows.RefreshNodeCaption(node);
-    m_windows.RefreshStructureWindows(false);
-    return true;
 }

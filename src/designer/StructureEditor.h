@@ -6,6 +6,8 @@
 // main window's refresh fan-out. The window asks the user; this class changes the
 // model and says what the user is to be told.
 
+#include "designer/CommandOutcome.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,13 +26,9 @@ struct AddressingPlan;
 class StructureEditor
 {
 public:
-    /// What a command has to tell the user: a refusal or notice for an information
-    /// box, an error for the exception box; both empty when all went well.
-    struct Outcome
+    /// What a command has to tell the user, and whether it changed the network.
+    struct Outcome : CommandOutcome
     {
-        QString information;
-        QString error;
-        /// The network changed.
         bool changed = false;
     };
 
@@ -69,9 +67,6 @@ public:
     /// Copies or moves the buffered nodes into the target, by the buffer's mode. A
     /// move empties the buffer; a copy keeps it for the next paste.
     Outcome ExecutePaste(TNodesBuffer &buffer, TAddrNodeContainer *target, TAddrNode *before);
-
-    /// Reads the node again after the configurator ran; false when its file cannot be read.
-    bool ReloadNode(TAddrNode *node);
 
 private:
     TNodesClasses &m_classes;

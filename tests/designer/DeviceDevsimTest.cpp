@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <map>
 
@@ -286,6 +287,27 @@ TEST_F(TopologyDevsim, ControllerThatDoesNotAnswer_ShowsTheErrorAndCreatesNothin
     EXPECT_EQ(logTexts(), (QStringList{" - Чтение упрощенной топологии уровня 2",
                                        " - Чтение упрощенной топологии завершено с ошибками"}));
     EXPECT_EQ(shownTexts(), QStringList{"Прибор не отвечает"});
+}
+
+TEST_F(TopologyDevsim, CancelWhileTheControllerIsAsked_EndsTheReadAtOnce)
+{
+    startDevice(QStringLiteral("unknown silent\n"));
+    TfrmProgress *progress = m_main->frmProgress();
+    // The first turn of the event loop comes inside the wait for the first reply.
+    QTimer::singleShot(0, progress->cancelButton(), &QPushButton::click);
+
+    window->action(C::ReadSimpleTopology)->trigger();
+
+    EXPECT_EQ(m_device.receivedFrames().size(), 1) << "no second attempt after the cancel";
+    EXPECT_TRUE(childrenOf(empty).isEmpty());
+    EXPECT_EQ(logTexts(), (QStringList{" - Чтение упрощенной топологии уровня 2",
+                                       " - Чтение упрощенной топологии отменено пользователем"}));
+    EXPECT_EQ(progress->currentText(), QStringLiteral("Чтение упрощенной топологии отменено пользователем"));
+    EXPECT_EQ(progress->percentText(), QStringLiteral("100%"));
+    EXPECT_TRUE(shownTexts().isEmpty()) << "a cancel is no transfer error";
+    EXPECT_FALSE(progress->isCanceled()) << "the read took its flag back";
+    EXPECT_FALSE(progress->cancelButton()->isVisible());
+    EXPECT_TRUE(progress->closeButton()->isEnabled());
 }
 
 TEST_F(TopologyDevsim, ControllerWithChildren_IsRefused)

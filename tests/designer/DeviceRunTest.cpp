@@ -5,32 +5,35 @@
 #include "StructureWindowFixture.h"
 
 #include "designer/DeviceRun.h"
-#include "designer/DeviceRunHost.h"
+#include "designer/DeviceRunWindows.h"
+#include "support/RecordingProgress.h"
 
 #include <QFile>
 
 namespace {
 
-class RecordingRunHost : public DeviceRunHost
+/// The progress and the windows of a run, recorded: the lines under the log
+/// (the stages begun), the log, the bar's steps and the refreshes.
+class RecordingRunWindows : public DeviceRunWindows
 {
 public:
-    void setCurrent(const QString &text) override { currents << text; }
     void log(const QString &text) override { lines << text; }
-    void setMaximum(int value) override { maximum = value; }
-    void step() override { ++steps; }
     void front() override {}
-    void processEvents() override {}
-    void finishBar() override { finished = true; }
     bool checkPort() override { return portAvailable; }
     void refreshStructureWindows() override { ++refreshes; }
 
+    QStringList currents() const
+    {
+        QStringList captions;
+        for (const RecordingProgress::Stage &stage : progress.stages)
+            captions << stage.caption;
+        return captions;
+    }
+
+    RecordingProgress progress;
     bool portAvailable = true;
-    QStringList currents;
     QStringList lines;
-    int maximum = 0;
-    int steps = 0;
     int refreshes = 0;
-    bool finished = false;
 };
 
 class DeviceRunTest : public StructureWindowTest
@@ -58,7 +61,7 @@ protected:
     static QString fileArgument(const TAddrNode *node) { return ChildCommandLine::nodeFile(*node); }
 
     RecordingChildRunner m_runner;
-    RecordingRunHost m_host;
+    RecordingRunWindows m_windows;
     TParentAddrNode *m_controller = nullptr;
     TParentAddrNode *m_first = nullptr;
     TParentAddrNode *m_second = nullptr;
@@ -68,7 +71,7 @@ TEST_F(DeviceRunTest, SystemRead_RunsEveryNodeInTreeOrderAndEndsWithSuccess)
 {
     const std::vector<TAddrNode *> nodes = DeviceRun::systemNodes(m_controller);
     ASSERT_EQ(nodes.size(), 6u);
-    EXPECT_TRUE(DeviceRun(m_host, QStringLiteral("ttyUSB0"), 9600).ReadNodes(nodes));
+    EXPECT_TRUE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyUSB0"), 9600).ReadNodes(nodes));
 
     QStringList expected;
     for (TAddrNode *node : {static_cast<TAddrNode *>(m_controller), static_cast<TAddrNode *>(m_first),
@@ -81,62 +84,64 @@ TEST_F(DeviceRunTest, SystemRead_RunsEveryNodeInTreeOrderAndEndsWithSuccess)
         EXPECT_EQ(line.arguments.mid(line.arguments.size() - 4),
                   (QStringList{"-port", "ttyUSB0", "-baudrate", "9600"}));
     }
-    EXPECT_EQ(m_host.lines, (QStringList{" - Начало чтения", " - Чтение успешно завершено"}));
-    EXPECT_EQ(m_host.currents.front(), QStringLiteral("Подключение к порту ttyUSB0"));
-    EXPECT_EQ(m_host.currents[2], QStringLiteral("Чтение: БША 1 (2 из 6)"));
-    EXPECT_EQ(m_host.currents.back(), QStringLiteral("Чтение завершено"));
-    EXPECT_EQ(m_host.steps, 6);
-    EXPECT_EQ(m_host.refreshes, 1);
+    EXPECT_EQ(m_windows.lines, (QStringList{" - Начало чтения", " - Чтение успешно завершено"}));
+    EXPECT_EQ(m_windows.currents().front(), QStringLiteral("Подключение к порту ttyUSB0"));
+    EXPECT_EQ(m_windows.currents()[2], QStringLiteral("Чтение: БША 1 (2 из 6)"));
+    EXPECT_EQ(m_windows.currents().back(), QStringLiteral("Чтение завершено"));
+    EXPECT_EQ(m_windows.progress.steps, 6);
+    EXPECT_EQ(m_windows.refreshes, 1);
 }
 
 TEST_F(DeviceRunTest, FailedNodes_AreLoggedAndTheRunGoesOnToEndWithErrors)
 {
     const std::vector<TAddrNode *> nodes = DeviceRun::systemNodes(m_controller);
     m_runner.ends = {ChildExit::exited(0), ChildExit::exited(5), ChildExit::crashed(), ChildExit::exited(4)};
-    EXPECT_FALSE(DeviceRun(m_host, QStringLiteral("ttyUSB0"), 115200).WriteNodes(nodes));
+    EXPECT_FALSE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyUSB0"), 115200).WriteNodes(nodes));
     EXPECT_EQ(m_runner.lines.size(), 6u);
-    EXPECT_EQ(m_host.lines, (QStringList{" - Начало записи",
+    EXPECT_EQ(m_windows.lines, (QStringList{" - Начало записи",
                                          " - Ответы прибора не удается расшифровать. Узел: БША 1 (1)",
                                          " - Процесс записи завершился аварийно. Узел: ИПК 1 (1)",
                                          " - Ошибка передачи данных. Узел: ИПК 2 (2)",
                                          " - Запись завершена с ошибками"}));
-    EXPECT_EQ(m_host.refreshes, 0) << "a write changes no node file";
+    EXPECT_EQ(m_windows.refreshes, 0) << "a write changes no node file";
 }
 
 TEST_F(DeviceRunTest, CancelInTheConfigurator_EndsTheRunAfterThatNodeWithoutClosingLine)
 {
     const std::vector<TAddrNode *> nodes = DeviceRun::systemNodes(m_controller);
     m_runner.ends = {ChildExit::exited(0), ChildExit::exited(1)};
-    EXPECT_TRUE(DeviceRun(m_host, QStringLiteral("ttyUSB0"), 115200).ReadNodes(nodes));
+    EXPECT_TRUE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyUSB0"), 115200).ReadNodes(nodes));
     EXPECT_EQ(m_runner.lines.size(), 2u);
-    EXPECT_EQ(m_host.lines, (QStringList{" - Начало чтения", " - Операция чтения отменена пользователем"}));
-    EXPECT_EQ(m_host.currents.back(), QStringLiteral("Чтение завершено"));
-    EXPECT_EQ(m_host.refreshes, 1);
+    EXPECT_EQ(m_windows.lines, (QStringList{" - Начало чтения", " - Операция чтения отменена пользователем"}));
+    EXPECT_EQ(m_windows.currents().back(), QStringLiteral("Чтение завершено"));
+    EXPECT_EQ(m_windows.refreshes, 1);
 }
 
 TEST_F(DeviceRunTest, PortNotAvailable_StartsNothing)
 {
-    m_host.portAvailable = false;
-    EXPECT_FALSE(DeviceRun(m_host, QStringLiteral("ttyS7"), 115200).WriteNodes(DeviceRun::systemNodes(m_controller)));
+    m_windows.portAvailable = false;
+    EXPECT_FALSE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyS7"), 115200)
+                     .WriteNodes(DeviceRun::systemNodes(m_controller)));
     EXPECT_TRUE(m_runner.lines.empty());
-    EXPECT_EQ(m_host.lines, (QStringList{" - Порт ttyS7 недоступен. Операция записи отменена"}));
+    EXPECT_EQ(m_windows.lines, (QStringList{" - Порт ttyS7 недоступен. Операция записи отменена"}));
 }
 
 TEST_F(DeviceRunTest, ChildThatCannotStart_EndsTheRunAtOnce)
 {
     m_runner.ends = {ChildExit::exited(0), ChildExit::notStarted()};
-    EXPECT_FALSE(DeviceRun(m_host, QStringLiteral("ttyUSB0"), 115200).ReadNodes(DeviceRun::systemNodes(m_controller)));
+    EXPECT_FALSE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyUSB0"), 115200)
+                     .ReadNodes(DeviceRun::systemNodes(m_controller)));
     EXPECT_EQ(m_runner.lines.size(), 2u);
-    EXPECT_EQ(m_host.lines, (QStringList{" - Начало чтения", " - Не возможно создать процесс чтения"}));
-    EXPECT_EQ(m_host.refreshes, 0);
+    EXPECT_EQ(m_windows.lines, (QStringList{" - Начало чтения", " - Не возможно создать процесс чтения"}));
+    EXPECT_EQ(m_windows.refreshes, 0);
 }
 
 TEST_F(DeviceRunTest, ReadOfANodeWhoseFileIsGone_LogsThatItCannotBeUpdated)
 {
     TAddrNode *detector = m_first->Children()->Items(0);
     m_runner.onRun = [detector](const ChildCommandLine &) { QFile::remove(detector->FileName()); };
-    EXPECT_TRUE(DeviceRun(m_host, QStringLiteral("ttyUSB0"), 115200).ReadNodes({detector}));
-    EXPECT_EQ(m_host.lines, (QStringList{" - Начало чтения",
+    EXPECT_TRUE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyUSB0"), 115200).ReadNodes({detector}));
+    EXPECT_EQ(m_windows.lines, (QStringList{" - Начало чтения",
                                          " - Не возможно обновить данные элемента. Узел: ИПК 1 (1)",
                                          " - Чтение успешно завершено"}));
 }

@@ -208,17 +208,6 @@ TEST_F(StructureEditorTest, ChangeAddressAndAutoAddressing_WriteTheFiles)
     EXPECT_EQ(m_windows.calls.mid(m_windows.calls.size() - 2), (QStringList{"structure refill", "plans refill"}));
 }
 
-TEST_F(StructureEditorTest, ReloadNode_RefreshesOnlyWhenTheFileReads)
-{
-    EXPECT_TRUE(editor.ReloadNode(bus1));
-    EXPECT_EQ(m_windows.calls, (QStringList{"caption Шлейф 1", "structure refill"}));
-    m_windows.calls.clear();
-    TAddrNode *d = addDetector(bus1, 1, {});
-    QFile::remove(d->FileName());
-    EXPECT_FALSE(editor.ReloadNode(d));
-    EXPECT_TRUE(m_windows.calls.isEmpty());
-}
-
 // --- paste ----------------------------------------------------------------
 
 TEST_F(StructureEditorTest, PasteCopy_RepeatsUntilTheTemplatesLimit)

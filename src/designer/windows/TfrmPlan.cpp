@@ -1,22 +1,19 @@
 #include "designer/windows/TfrmPlan.h"
 
-#include "designer/ControllerJournalLauncher.h"
 #include "designer/DesignerModel.h"
 #include "designer/DragMime.h"
 #include "designer/EditingRun.h"
-#include "designer/NodeEditorLauncher.h"
 #include "designer/PlanProperties.h"
 #include "designer/TDragManager.h"
 #include "designer/windows/BalloonHint.h"
 #include "designer/windows/ButtonImages.h"
+#include "designer/windows/CommandOutcomeBoxes.h"
 #include "designer/windows/PlanPictures.h"
 #include "designer/windows/ProgressGivingBack.h"
 #include "designer/windows/TfrmInnerProgress.h"
 #include "designer/windows/TfrmMain.h"
 #include "designer/windows/TfrmPlanProperties.h"
 #include "designer/ProcessEventsPump.h"
-#include "model/TNetwork.h"
-#include "model/TParentAddrNode.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
 #include "platform/DialogService.h"
@@ -880,22 +877,9 @@ void TfrmPlan::mnuPlan_OpenEditorClick()
     TPlanObject *element = m_editor.SelectedElement();
     if (!element || !element->Node)
         return;
-    TAddrNode *node = element->Node;
-    NodeEditorLauncher *launcher = NodeEditorLauncher::instance();
-    if (!launcher) {
-        DialogService::instance().showError(QStringLiteral("Не удается открыть редактор"));
-        return;
-    }
-    launcher->OpenNodeEditor(node, VaComm->portName(), VaComm->baudRate());
-    activateWindow();
-    if (!node->LoadFromFile()) {
-        DialogService::instance().showError(QStringLiteral("Не возможно обновить данные элемента"));
-        return;
-    }
-    if (dynamic_cast<TParentAddrNode *>(node))
-        mainForm().RefreshNodeCaption(node);
-    mainForm().RefreshStructureWindows(false);
-    mainForm().RefreshPlanWindows(false);
+    showCommandOutcome(*this, m_nodeCommands.EditNode(element->Node, VaComm->portName(), VaComm->baudRate(),
+                                                      NodeCommands::Refresh::StructureAndPlanWindows,
+                                                      [this] { activateWindow(); }));
 }
 
 void TfrmPlan::mnuPlan_LogClick()
@@ -903,17 +887,6 @@ void TfrmPlan::mnuPlan_LogClick()
     TPlanObject *element = m_editor.SelectedElement();
     if (!element || !element->Node)
         return;
-    TAddrNode *root = GetRootNode(element->Node);
-    if (!root || root->ClassName() != QStringLiteral("TController")) {
-        DialogService::instance().showMessage(windowTitle(),
-                                              QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"),
-                                              DialogService::Icon::Information, DialogService::Buttons::Ok);
-        return;
-    }
-    ControllerJournalLauncher *launcher = ControllerJournalLauncher::instance();
-    if (!launcher) {
-        DialogService::instance().showError(QStringLiteral("Не удается открыть журналы событий"));
-        return;
-    }
-    launcher->OpenControllerJournal(root, VaComm->portName(), true, VaComm->baudRate());
+    showCommandOutcome(*this,
+                       m_nodeCommands.OpenControllerJournal(element->Node, VaComm->portName(), VaComm->baudRate()));
 }

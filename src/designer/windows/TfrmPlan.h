@@ -7,6 +7,7 @@
 // configurator or the controller's journals for a placed device. Any number may
 // be open; the main window's fan-out keeps them all current.
 
+#include "designer/NodeCommands.h"
 #include "designer/PlanCommandState.h"
 #include "designer/PlanEditor.h"
 #include "designer/PlanInfo.h"
@@ -127,6 +128,7 @@ private:
     bool question(const QString &text);
 
     MainWindowFanOut m_fanOut;
+    NodeCommands m_nodeCommands{m_fanOut};
     TfrmPlanProperties &m_properties;
     PlanEditor m_editor;
     QImage m_backBuffer;

@@ -116,6 +116,27 @@ void TfrmProgress::ShowTransferError(const QString &text)
     DialogService::instance().showError(text);
 }
 
+void TfrmProgress::startRun(int operation, bool cancellable)
+{
+    SetOperation(operation);
+    SetStage(0);
+    btnSaveLog->setEnabled(false);
+    btnClose->setEnabled(false);
+    btnClose->setVisible(!cancellable);
+    btnCancel->setVisible(cancellable);
+    show();
+}
+
+void TfrmProgress::finishRun()
+{
+    btnSaveLog->setEnabled(true);
+    btnCancel->setVisible(false);
+    btnClose->setVisible(true);
+    btnClose->setEnabled(true);
+    raise();
+    activateWindow();
+}
+
 void TfrmProgress::addLogLine(const QString &text)
 {
     memLog->appendPlainText(DateTimeText::format(DateTimeText::longTimeFormat(), QDateTime::currentDateTime()) +
@@ -128,14 +149,22 @@ void TfrmProgress::setCurrent(const QString &text)
     lblCurrent->setText(text);
 }
 
-void TfrmProgress::setMaximum(int maximum)
+void TfrmProgress::begin(const QString &caption, int maximum)
 {
-    // A bar of 0 steps would turn into a busy indicator.
+    setCurrent(caption);
+    // A bar of 0 steps would turn into a busy indicator. The position stays: one
+    // bar counts the whole run.
     prbProgress->setMaximum(std::max(maximum, 1));
     m_percentBar.showPercent();
 }
 
-void TfrmProgress::finishBar()
+void TfrmProgress::setPosition(int position)
+{
+    m_percentBar.setPosition(position);
+    lblPercent->repaint();
+}
+
+void TfrmProgress::end()
 {
     m_percentBar.fill();
 }
@@ -203,7 +232,7 @@ void TfrmProgress::FormClose()
     if (!m_shown)
         return;
     m_shown = false;
-    finishBar();
+    m_percentBar.fill();
     setDesignerEnabled(true);
     if (m_startedFrom && m_startedFrom != this && m_startedFrom->isVisible())
         m_startedFrom->activateWindow();
@@ -231,6 +260,5 @@ void TfrmProgress::btnCloseClick()
 
 void TfrmProgress::btnCancelClick()
 {
-    if (m_cancelFlag)
-        *m_cancelFlag = true;
+    setCanceled(true);
 }

@@ -4,7 +4,13 @@
 // buttons to save the log, to close and to cancel. While it is shown every designer
 // window is disabled; they come back when the user closes it with "Закрыть". It has
 // no close box: a close by the window manager is ignored until the run is over.
+//
+// A run reports through the progress shape: a stage is the line under the log
+// that says what runs now, with the steps of the run's one bar, which keeps its
+// place from stage to stage; the end fills the bar, and the window stays for the
+// log until the user closes it.
 
+#include "platform/CancelableProgress.h"
 #include "platform/ui/PercentBar.h"
 
 #include <QPointer>
@@ -19,7 +25,7 @@ namespace planora {
 class TfrmMain;
 }
 
-class TfrmProgress : public QWidget
+class TfrmProgress : public QWidget, public CancelableProgress
 {
     Q_OBJECT
 
@@ -34,15 +40,25 @@ public:
     void Step();
     /// Flashes the task-bar button and shows the link's error text in the error box.
     void ShowTransferError(const QString &text);
-    /// The cancel flag of the running operation, which "Отмена" sets; null lets go.
-    void setCancelFlag(bool *flag) { m_cancelFlag = flag; }
+
+    /// Shows the window for a run of that operation, stage 0, with Save and Close
+    /// disabled; a run that can be cancelled shows "Отмена" in place of "Закрыть".
+    void startRun(int operation, bool cancellable);
+    /// The run is over: Save and Close enabled, the window in front.
+    void finishRun();
 
     /// A log line: the time of day, then the text, which begins with " - ".
     void addLogLine(const QString &text);
+    /// The line under the log that says what runs now.
     void setCurrent(const QString &text);
-    void setMaximum(int maximum);
+
+    // Progress
+    void begin(const QString &caption, int maximum) override;
+    void setPosition(int position) override;
+    void step() override { Step(); }
+    void reportError(const QString &text) override { ShowTransferError(text); }
     /// The bar at its end and "100%".
-    void finishBar();
+    void end() override;
 
     QStringList logLines() const;
     QString currentText() const;
@@ -70,7 +86,6 @@ private:
     PercentBar m_percentBar;
     int m_operation = 0;
     int m_stage = 0;
-    bool *m_cancelFlag = nullptr;
     bool m_shown = false;
     bool m_closing = false;
     /// The window the run was started from: active again when the log is closed.

@@ -2,13 +2,12 @@
 
 #include "designer/AddNodeRules.h"
 #include "designer/AddressingPlan.h"
-#include "designer/ChildPrograms.h"
-#include "designer/ControllerJournalLauncher.h"
 #include "designer/DeviceRun.h"
+#include "designer/DeviceRunWindows.h"
 #include "designer/DesignerModel.h"
 #include "designer/DragMime.h"
 #include "designer/DropDecision.h"
-#include "designer/NodeEditorLauncher.h"
+#include "designer/NodeCommands.h"
 #include "designer/NodeTexts.h"
 #include "designer/SimpleTopologyRead.h"
 #include "designer/TDataTransfer.h"
@@ -17,6 +16,7 @@
 #include "designer/TNodesBuffer.h"
 #include "designer/ZoneAssignment.h"
 #include "designer/windows/ButtonImages.h"
+#include "designer/windows/CommandOutcomeBoxes.h"
 #include "designer/windows/InsertMark.h"
 #include "designer/windows/NodeListDelegate.h"
 #include "designer/windows/StructureDialogs.h"
@@ -89,6 +89,7 @@ TfrmStructure::TfrmStructure(planora::TfrmMain &mainForm, int imageIndex, unsign
     , m_fanOut(mainForm)
     , m_innerProgress(*mainForm.frmInnerProgress(), *this)
     , m_editor(m_classes, m_fanOut, &m_innerProgress, &m_pump)
+    , m_nodeCommands(m_fanOut)
 {
     setObjectName(QStringLiteral("frmStructure"));
     resize(825, 468);
@@ -641,65 +642,36 @@ void TfrmStructure::mnuStructure_OpenEditorClick()
 
 void TfrmStructure::openEditor(TAddrNode *node, int baudRate)
 {
-    NodeEditorLauncher *launcher = NodeEditorLauncher::instance();
-    if (!launcher) {
-        error(QStringLiteral("Не удается открыть редактор"));
-        return;
-    }
-    launcher->OpenNodeEditor(node, VaComm->portName(), baudRate);
-    activateWindow();
-    if (!m_editor.ReloadNode(node))
-        error(QStringLiteral("Не возможно обновить данные элемента"));
+    showCommandOutcome(*this, m_nodeCommands.EditNode(node, VaComm->portName(), baudRate,
+                                                      NodeCommands::Refresh::StructureWindows,
+                                                      [this] { activateWindow(); }));
 }
 
 // --- Event journals ---------------------------------------------------------------
 
 void TfrmStructure::mnuStructure_LogClick()
 {
-    TAddrNode *controller = GetCurrentController();
-    const std::vector<TAddrNode *> selected = selectedNodes();
-    if (selected.empty()) {
-        information(QStringLiteral("Устройство не выбрано"));
-        return;
-    }
-    TAddrNode *first = selected.front();
-    if (first->Level() == 2 || first->Level() == 3) {
-        // A detector or an I/O unit has no journal of its own.
-        if (first->IsKindOf(QStringLiteral("TBusUnit")))
-            ChildPrograms::OpenBusUnitJournal(controller, first, true, VaComm->baudRate(), VaComm->portName());
-        return;
-    }
-    if (!controller)
-        information(QStringLiteral("Устройство не выбрано"));
-    else if (controller->ClassName() == u"TController")
-        ControllerJournalLauncher::instance()->OpenControllerJournal(controller, VaComm->portName(), true,
-                                                                     VaComm->baudRate());
-    else
-        information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
+    showCommandOutcome(*this, m_nodeCommands.OpenJournal(GetCurrentController(), selectedNodes(),
+                                                         VaComm->portName(), VaComm->baudRate()));
 }
 
 // --- Device reads and writes ----------------------------------------------------
 
 namespace {
 
-/// The run's view of the windows: the progress window, this window's port and the
-/// main window's refresh.
-class StructureRunHost : public DeviceRunHost
+/// A run's view of the windows besides its progress: the progress window's log,
+/// this window's port and the main window's refresh.
+class StructureRunWindows : public DeviceRunWindows
 {
 public:
-    StructureRunHost(TfrmProgress &progress, TfrmStructure &window) : m_progress(progress), m_window(window) {}
+    StructureRunWindows(TfrmProgress &progress, TfrmStructure &window) : m_progress(progress), m_window(window) {}
 
-    void setCurrent(const QString &text) override { m_progress.setCurrent(text); }
     void log(const QString &text) override { m_progress.addLogLine(text); }
-    void setMaximum(int maximum) override { m_progress.setMaximum(maximum); }
-    void step() override { m_progress.Step(); }
     void front() override
     {
         m_progress.raise();
-        processEvents();
+        QApplication::processEvents();
     }
-    void processEvents() override { QApplication::processEvents(); }
-    void finishBar() override { m_progress.finishBar(); }
     bool checkPort() override { return m_window.CheckPort(); }
     void refreshStructureWindows() override { m_window.mainForm().RefreshStructureWindows(true); }
 
@@ -737,36 +709,26 @@ bool TfrmStructure::runDeviceCommand(int kind)
     if (system && !controller)
         return false;
     TfrmProgress &progress = *mainForm().frmProgress();
-    progress.SetOperation(kind);
-    progress.SetStage(0);
-    progress.saveButton()->setEnabled(false);
-    progress.closeButton()->setEnabled(false);
-    progress.closeButton()->setVisible(true);
-    progress.cancelButton()->setVisible(false);
-    progress.show();
-
+    progress.startRun(kind, false);
     const std::vector<TAddrNode *> nodes = system ? DeviceRun::systemNodes(controller) : selectedNodes();
-    progress.setMaximum(int(nodes.size()));
     progress.SetStage(1);
     const bool result = kind == 0 || kind == 2 ? ReadNodes(nodes) : WriteNodes(nodes);
-
-    progress.saveButton()->setEnabled(true);
-    progress.closeButton()->setEnabled(true);
-    progress.raise();
-    progress.activateWindow();
+    progress.finishRun();
     return result;
 }
 
 bool TfrmStructure::ReadNodes(const std::vector<TAddrNode *> &nodes)
 {
-    StructureRunHost host(*mainForm().frmProgress(), *this);
-    return DeviceRun(host, VaComm->portName(), VaComm->baudRate()).ReadNodes(nodes);
+    TfrmProgress &progress = *mainForm().frmProgress();
+    StructureRunWindows windows(progress, *this);
+    return DeviceRun(progress, windows, VaComm->portName(), VaComm->baudRate()).ReadNodes(nodes);
 }
 
 bool TfrmStructure::WriteNodes(const std::vector<TAddrNode *> &nodes)
 {
-    StructureRunHost host(*mainForm().frmProgress(), *this);
-    return DeviceRun(host, VaComm->portName(), VaComm->baudRate()).WriteNodes(nodes);
+    TfrmProgress &progress = *mainForm().frmProgress();
+    StructureRunWindows windows(progress, *this);
+    return DeviceRun(progress, windows, VaComm->portName(), VaComm->baudRate()).WriteNodes(nodes);
 }
 
 bool TfrmStructure::CheckPort()
@@ -782,20 +744,9 @@ bool TfrmStructure::CheckPort()
 void TfrmStructure::mnuStructure_ReadSimpleTopologyClick()
 {
     TAddrNode *controller = GetCurrentController();
-    if (!controller) {
-        information(QStringLiteral("Устройство не выбрано"));
-        return;
-    }
-    auto *parent = dynamic_cast<TParentAddrNode *>(controller);
-    if (controller->ClassName() != u"TController" || !parent) {
-        information(QStringLiteral("Не возможно выполнить данную операцию для устройств этого типа"));
-        return;
-    }
-    if (parent->Children()->Count() > 0) {
-        information(QStringLiteral("Устройство \"") + controller->Name() +
-                    QStringLiteral("\" содержит дочерние элементы. Перед выполнением данной операции необходимо "
-                                   "удалить все дочерние элементы из устройства. С целью предотвращения ошибок "
-                                   "удаление необходимо выполнить вручную."));
+    const QString refusal = NodeCommands::TopologyReadRefusal(controller);
+    if (!refusal.isEmpty()) {
+        information(refusal);
         return;
     }
     ReadSimpleTopology(controller);
@@ -805,34 +756,17 @@ void TfrmStructure::mnuStructure_ReadSimpleTopologyClick()
 
 bool TfrmStructure::ReadSimpleTopology(TAddrNode *controller)
 {
-    bool cancel = false;
     TfrmProgress &progress = *mainForm().frmProgress();
-    progress.SetOperation(0);
-    progress.SetStage(0);
-    progress.cancelButton()->setVisible(true);
-    progress.closeButton()->setVisible(false);
-    progress.saveButton()->setEnabled(false);
-    progress.setCancelFlag(&cancel);
     progress.setCurrent(QStringLiteral("Подготовка к чтению упрощенной топологии"));
-    progress.show();
-
+    progress.startRun(0, true);
     bool ok = false;
     {
         planora::TDataTransfer transfer(VaCapture);
-        transfer.OnStep = [&progress] { progress.Step(); };
-        transfer.OnError = [&progress](const QString &text) { progress.ShowTransferError(text); };
         progress.SetStage(1);
-        StructureRunHost host(progress, *this);
-        ok = SimpleTopologyRead(m_classes, transfer, host).ReadSimpleTopology(controller, cancel);
+        StructureRunWindows windows(progress, *this);
+        ok = SimpleTopologyRead(m_classes, transfer, progress, windows).ReadSimpleTopology(controller);
     }
-
-    progress.setCancelFlag(nullptr);
-    progress.saveButton()->setEnabled(true);
-    progress.cancelButton()->setVisible(false);
-    progress.closeButton()->setVisible(true);
-    progress.closeButton()->setEnabled(true);
-    progress.raise();
-    progress.activateWindow();
+    progress.finishRun();
     return ok;
 }
 
@@ -994,10 +928,7 @@ void TfrmStructure::mnuStructure_PasteClick()
 bool TfrmStructure::PasteNodes(TAddrNode *target, TAddrNode *before, TNodesBuffer &buffer)
 {
     const StructureEditor::Outcome outcome = m_editor.PasteNodes(target, GetCurrentContainer(), before, buffer);
-    if (!outcome.information.isEmpty())
-        information(outcome.information);
-    if (!outcome.error.isEmpty())
-        error(outcome.error);
+    showCommandOutcome(*this, outcome);
     ShowDuplicateAddresses();
     return outcome.changed;
 }

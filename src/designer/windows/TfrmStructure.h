@@ -8,6 +8,7 @@
 
 #include "designer/DropInfo.h"
 #include "designer/ListViewStyle.h"
+#include "designer/NodeCommands.h"
 #include "designer/NodeListModel.h"
 #include "designer/StructureCommandState.h"
 #include "designer/StructureEditor.h"
@@ -184,6 +185,7 @@ private:
     ProcessEventsPump m_pump;
     ProgressGivingBack m_innerProgress;
     StructureEditor m_editor;
+    NodeCommands m_nodeCommands;
     StructureTreeModel m_treeModel;
     NodeListModel m_listModel;
 

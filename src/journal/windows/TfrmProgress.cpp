@@ -138,8 +138,7 @@ void TfrmProgress::FormShow()
 {
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
-    if (m_cancelFlag)
-        *m_cancelFlag = false;
+    setCanceled(false);
     m_percentBar.reset();
     m_showing = true;
 }
@@ -153,8 +152,7 @@ void TfrmProgress::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        if (m_cancelFlag)
-            *m_cancelFlag = true;
+        setCanceled(true);
     }
     FormClose();
     QWidget::closeEvent(event);
@@ -183,8 +181,7 @@ void TfrmProgress::keyPressEvent(QKeyEvent *event)
 
 void TfrmProgress::btnCancelClick()
 {
-    if (m_cancelFlag)
-        *m_cancelFlag = true;
+    setCanceled(true);
     if (m_mainWindow)
         m_mainWindow->setEnabled(true);
     closeWindow();

@@ -4,7 +4,7 @@
 // modeless: while it shows, the main window is disabled, and the operation runs on
 // the GUI thread, whose waits for the device keep this window live.
 
-#include "platform/Progress.h"
+#include "platform/CancelableProgress.h"
 #include "platform/ui/PercentBar.h"
 
 #include <QWidget>
@@ -17,7 +17,7 @@ namespace chronika {
 
 class TProcessCtrl;
 
-class TfrmProgress : public QWidget, public Progress
+class TfrmProgress : public QWidget, public CancelableProgress
 {
     Q_OBJECT
 
@@ -43,10 +43,8 @@ public:
     void begin(const QString &caption, int maximum) override;
     void setPosition(int position) override;
     void step() override { Step(); }
-    bool isCanceled() const override { return m_cancelFlag && *m_cancelFlag; }
     void reportError(const QString &text) override { ShowTransferError(text); }
     void end() override;
-    void setCancelFlag(bool *flag) override { m_cancelFlag = flag; }
 
     QProgressBar *prbProgress;
     QLabel *lblPercent;
@@ -70,7 +68,6 @@ private:
     TProcessCtrl &m_processCtrl;
     QWidget *m_mainWindow;
     PercentBar m_percentBar;
-    bool *m_cancelFlag = nullptr;
     quint8 m_stage = 0;
     bool m_showing = false;
     bool m_closingItself = false;
