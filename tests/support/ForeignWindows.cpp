@@ -34,15 +34,7 @@ uint32_t ForeignWindows::atom(const char *name)
 
 QByteArray ForeignWindows::property(uint32_t window, const char *name, uint32_t type)
 {
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, window, atom(name), type, 0, 16384), nullptr);
-    QByteArray bytes;
-    if (reply)
-        // The value's length in bytes, whatever the format of its items.
-        bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
-    std::free(reply);
-    return bytes;
+    return xcbProperty(m_connection, window, name, type);
 }
 
 QList<uint32_t> ForeignWindows::managedWindows()

@@ -8,7 +8,7 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -18,18 +18,12 @@ std::optional<QMargins> announcedExtents(const QWindow &handle)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return std::nullopt;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, xcb_window_t(handle.winId()), xcbAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    std::optional<QMargins> extents;
-    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32
-        && xcb_get_property_value_length(reply) == 4 * 4) {
-        // left, right, top, bottom
-        const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
-    }
-    std::free(reply);
-    return extents;
+    const QByteArray bytes = xcbProperty(connection, uint32_t(handle.winId()), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    uint32_t value[4]; // left, right, top, bottom
+    if (bytes.size() != sizeof value)
+        return std::nullopt;
+    std::memcpy(value, bytes.constData(), sizeof value);
+    return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
 } // namespace

@@ -31,12 +31,15 @@ QMargins guessedFrameMargins(const QWidget &window)
 {
     QMargins guess;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == &window || !isFramed(*other))
+        if (other == &window)
+            continue;
+        const std::optional<QMargins> frame = windowManagerFrame(*other);
+        if (!frame)
             continue;
         if (other->windowType() == window.windowType())
-            return *windowManagerFrame(*other);
+            return *frame;
         if (guess.isNull())
-            guess = *windowManagerFrame(*other);
+            guess = *frame;
     }
     return guess;
 }
@@ -56,9 +59,11 @@ QRect keptInside(QRect frame, const QRect &area)
     return frame;
 }
 
-QRect keptOnScreen(const QRect &frame)
+/// The frame moved inside the available area of the screen at the point (the primary
+/// screen where none is); as it was when there is no screen at all.
+QRect keptOnScreenAt(const QRect &frame, const QPoint &point)
 {
-    const QScreen *screen = QGuiApplication::screenAt(frame.center());
+    const QScreen *screen = QGuiApplication::screenAt(point);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? keptInside(frame, screen->availableGeometry()) : frame;
@@ -182,7 +187,7 @@ void placeOnScreen(QWidget &window, const std::function<void(QRect &)> &move)
     place(window, [client, move](const QMargins &margins) {
         QRect frame = QRect(QPoint(), client).marginsAdded(margins);
         move(frame);
-        return keptOnScreen(frame);
+        return keptOnScreenAt(frame, frame.center());
     });
 }
 
@@ -252,13 +257,7 @@ void spanTopOfScreen(QWidget &window)
 
 void placeInsideScreen(QWidget &popup, const QPoint &wanted)
 {
-    const QScreen *screen = QGuiApplication::screenAt(wanted);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    QRect place(wanted, popup.frameGeometry().size());
-    if (screen)
-        place = keptInside(place, screen->availableGeometry());
-    popup.move(place.topLeft());
+    popup.move(keptOnScreenAt(QRect(wanted, popup.frameGeometry().size()), wanted).topLeft());
 }
 
 } // namespace WindowPlacement

@@ -13,3 +13,17 @@ uint32_t xcbAtom(xcb_connection_t *connection, const char *name)
     std::free(reply);
     return atom;
 }
+
+QByteArray xcbProperty(xcb_connection_t *connection, uint32_t window, const char *name, uint32_t type)
+{
+    // The length asked for counts 32-bit units.
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, xcbAtom(connection, name), type, 0, 16384), nullptr);
+    QByteArray bytes;
+    if (reply && reply->type == type)
+        // The value's length in bytes, whatever the format of its items.
+        bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return bytes;
+}
