@@ -25,12 +25,6 @@ inline QRect frameOf(const QWidget &window)
     return window.geometry().marginsAdded(windowManagerFrame(window).value_or(QMargins()));
 }
 
-/// The window manager has given the window its frame (title bar and borders).
-inline bool isFramed(const QWidget &window)
-{
-    return windowManagerFrame(window).has_value();
-}
-
 /// Waits until the window is shown and framed, so that frameOf() tells where the
 /// user sees it.
 inline bool waitForFramed(QWidget &window, int timeoutMs = 20000)

@@ -14,3 +14,9 @@ class QWidget;
 /// worked out from the window tree and, while the frame is still being built, can be
 /// any size at all. Other platforms give the toolkit's figure where it is whole.
 std::optional<QMargins> windowManagerFrame(const QWidget &window);
+
+/// The window manager has given the window its frame (title bar and borders).
+inline bool isFramed(const QWidget &window)
+{
+    return windowManagerFrame(window).has_value();
+}

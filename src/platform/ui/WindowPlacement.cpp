@@ -20,11 +20,6 @@ namespace {
 /// Where the frame is to stand, given the margins the frame has around the client area.
 using FrameTarget = std::function<QRect(const QMargins &)>;
 
-bool isFramed(const QWidget &window)
-{
-    return windowManagerFrame(window).has_value();
-}
-
 /// The frame of another window of ours framed already, one of the same type if
 /// there is one: the best guess for a window not framed yet; none before the first.
 QMargins guessedFrameMargins(const QWidget &window)
