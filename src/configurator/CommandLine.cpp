@@ -3,19 +3,16 @@
 #include "configurator/ConfiguratorTexts.h"
 #include "configurator/TProcessCtrl.h"
 #include "platform/ArgumentCursor.h"
-#include "platform/NumberText.h"
 
 namespace tunexa {
 
 namespace {
 
+/// A value that is no address leaves the one given before.
 void readAddress(const QString &option, const QString &value, std::optional<quint8> &target, QStringList &warnings)
 {
-    const std::optional<qint64> number = NumberText::parseInt64(value);
-    if (number)
-        target = quint8(*number & 0xFF);
-    else
-        warnings.append(ArgumentCursor::notANumberText(option, value));
+    if (const std::optional<quint8> address = ArgumentCursor::addressByte(option, value, warnings))
+        target = address;
 }
 
 } // namespace

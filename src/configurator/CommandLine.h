@@ -25,11 +25,12 @@ struct CommandLine
     /// The whole window caption from -caption or -fullcaption.
     std::optional<QString> caption;
     std::optional<QString> rootName;
-    /// Low 8 bits of -bus, -node and -ctrlr.
+    /// -bus, -node and -ctrlr: numbers from 0 to 255.
     std::optional<quint8> bus;
     std::optional<quint8> node;
     std::optional<quint8> controller;
-    /// What was ignored: an address value that is no number ("-bus 3x"), one text each.
+    /// What was ignored: an address value that is no number ("-bus 3x") or lies
+    /// outside 0..255 ("-node 259"), one text each.
     QStringList warnings;
     /// Every -port and -baudrate value in order; each that the menus hold is chosen
     /// in turn, so the last listed one wins.

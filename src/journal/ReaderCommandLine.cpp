@@ -25,10 +25,9 @@ ReaderCommandLine ReaderCommandLine::parse(const QStringList &arguments)
             result.warnings.append(ArgumentCursor::notANumberText(option, value));
         return number;
     };
-    const auto takeByte = [&](const QString &option) -> std::optional<quint8> {
-        if (const std::optional<int> number = takeNumber(option))
-            return quint8(*number & 0xFF);
-        return std::nullopt;
+    // An address outside 0..255 is ignored the same way: it would name another device.
+    const auto takeByte = [&](const QString &option) {
+        return ArgumentCursor::addressByte(option, cursor.take(), result.warnings);
     };
 
     while (!cursor.atEnd()) {

@@ -30,6 +30,7 @@ struct ReaderCommandLine
     /// The text of -device; empty without it.
     QString deviceName;
     std::optional<int> layoutType;
+    /// -bus, -node and -ctrlr: numbers from 0 to 255.
     std::optional<quint8> bus;
     std::optional<quint8> node;
     std::optional<quint8> ctrlr;
@@ -39,7 +40,8 @@ struct ReaderCommandLine
     /// in turn, so the last listed one wins; a value the menus lack changes nothing.
     QStringList ports;
     QStringList baudRates;
-    /// One text per value that was not a number and was ignored, for the message log.
+    /// One text per value that was ignored, for the message log: a number option's
+    /// value that is no number, or an address outside 0..255.
     QStringList warnings;
 
     /// The program's own caption, the start of every caption -device makes.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ArgumentCursor
 {
 public:
@@ -29,6 +31,11 @@ public:
 
     /// What the programs log for an option whose value is no number, which they ignore.
     static QString notANumberText(const QString &option, const QString &value);
+
+    /// The value of a device address option (-node, -bus, -ctrlr): a number from 0 to
+    /// 255, decimal or hex. Anything else gives nothing and appends the note the
+    /// programs log for it: a number outside the byte would reach another device.
+    static std::optional<quint8> addressByte(const QString &option, const QString &value, QStringList &notes);
 
 private:
     const QStringList &m_arguments;

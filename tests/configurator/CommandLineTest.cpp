@@ -127,17 +127,45 @@ TEST(CommandLine, WordLists_RejoinedWithSingleBlanksUpToTheirStopWord)
     }
 }
 
-TEST(CommandLine, Addresses_LowEightBitsOfDecimalOrHex)
+// "-node 259" wrote to node 3 and "-node -1" to node 255: the low 8 bits of a number
+// outside the byte name another device.
+TEST(CommandLine, Addresses_NumbersFrom0To255OnlyDecimalOrHex)
 {
-    const CommandLine line = parse({"-bus", "300", "-node", "$1F", "-ctrlr", "0x101"});
-    EXPECT_EQ(line.bus, quint8(44));
-    EXPECT_EQ(line.node, quint8(0x1F));
-    EXPECT_EQ(line.controller, quint8(1));
-    EXPECT_TRUE(line.warnings.isEmpty());
+    struct Row
+    {
+        const char *value;
+        std::optional<quint8> address;
+    };
+    const Row rows[] = {
+        // the byte's edges, decimal and in the hex forms
+        {"0", quint8(0)},
+        {"255", quint8(255)},
+        {"$1F", quint8(0x1F)},
+        {"0xFF", quint8(0xFF)},
+        // outside the byte: ignored with a note, as a value that is no number
+        {"256", std::nullopt},
+        {"259", std::nullopt},
+        {"300", std::nullopt},
+        {"-1", std::nullopt},
+        {"0x101", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        for (const QString option : {"-node", "-bus", "-ctrlr"}) {
+            SCOPED_TRACE((option + " " + row.value).toStdString());
+            const CommandLine line = parse({option, row.value});
+            const std::optional<quint8> address = option == "-node" ? line.node
+                                                  : option == "-bus" ? line.bus
+                                                                     : line.controller;
+            EXPECT_EQ(address, row.address);
+            EXPECT_EQ(line.warnings.size(), row.address ? 0 : 1);
+        }
+    }
+    EXPECT_EQ(parse({"-NODE", "259"}).warnings,
+              QStringList{"Параметр -NODE: значение \"259\" не является адресом от 0 до 255 и пропущено"});
 
     EXPECT_EQ(parse({"-node", "7", "-node", "9"}).node, quint8(9)) << "the later wins";
+    EXPECT_EQ(parse({"-node", "7", "-node", "259"}).node, quint8(7)) << "an address ignored changes nothing";
     EXPECT_EQ(parse({"-ctrlr"}).controller, std::nullopt) << "no value";
-    EXPECT_EQ(parse({"-bus", "-1"}).bus, quint8(255));
 }
 
 TEST(CommandLine, AddressThatIsNoNumber_IsIgnoredWithAWarning)

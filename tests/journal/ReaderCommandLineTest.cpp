@@ -97,9 +97,7 @@ TEST(ReaderCommandLine, Numbers)
         int warnings;
     };
     const Case cases[] = {
-        {"the low 8 bits of a byte", {"-bus", "300"}, {}, quint8(44), 0},
         {"hex in the Delphi forms", {"-bus", "$1F", "-type", "0x2"}, 2, quint8(31), 0},
-        {"a negative byte wraps", {"-bus", "-1"}, {}, quint8(255), 0},
         {"as the last argument it is skipped", {"-type"}, {}, {}, 0},
         {"a value that is not a number is ignored with a warning", {"-type", "два", "-bus", "1a"}, {}, {}, 2},
         {"a bad value keeps the value given before", {"-type", "2", "-type", "x"}, 2, {}, 1},
@@ -114,6 +112,41 @@ TEST(ReaderCommandLine, Numbers)
     }
     EXPECT_EQ(parse({"-node", "abc"}).warnings,
               QStringList{QStringLiteral("Параметр -node: значение \"abc\" не является числом и пропущено")});
+}
+
+// "-ctrlr 300" read the journals of controller 44: the low 8 bits of a number outside
+// the byte name another device.
+TEST(ReaderCommandLine, Addresses_NumbersFrom0To255Only)
+{
+    struct Row
+    {
+        const char *value;
+        std::optional<quint8> address;
+    };
+    const Row rows[] = {
+        {"0", quint8(0)},
+        {"255", quint8(255)},
+        {"0xFF", quint8(0xFF)},
+        // outside the byte: ignored with a note, as a value that is no number
+        {"256", std::nullopt},
+        {"259", std::nullopt},
+        {"300", std::nullopt},
+        {"-1", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        for (const QString option : {"-node", "-bus", "-ctrlr"}) {
+            SCOPED_TRACE((option + " " + row.value).toStdString());
+            const ReaderCommandLine line = parse({option, row.value});
+            const std::optional<quint8> address = option == "-node" ? line.node
+                                                  : option == "-bus" ? line.bus
+                                                                     : line.ctrlr;
+            EXPECT_EQ(address, row.address);
+            EXPECT_EQ(line.warnings.size(), row.address ? 0 : 1);
+        }
+    }
+    EXPECT_EQ(parse({"-ctrlr", "300"}).warnings,
+              QStringList{QStringLiteral("Параметр -ctrlr: значение \"300\" не является адресом от 0 до 255 и пропущено")});
+    EXPECT_EQ(parse({"-ctrlr", "5", "-ctrlr", "300"}).ctrlr, 5) << "an address ignored changes nothing";
 }
 
 TEST(ReaderCommandLine, PortsRatesFlagsAndFolder)

@@ -259,12 +259,14 @@ TEST_F(TfrmMainTest, DesignersControllerCommandLine)
 TEST_F(TfrmMainTest, BadNumbersDebugAndHiddenPort)
 {
     create({"-type", "два", "-bus", "300", "-node", "x", "-debug", "-hideport", "-dir", data.path() + "\\", "/dir"});
-    EXPECT_EQ(loggedTexts(), QStringList({"Параметр -type: значение \"два\" не является числом и пропущено",
-                                          "Параметр -node: значение \"x\" не является числом и пропущено"}));
+    EXPECT_EQ(loggedTexts(),
+              QStringList({"Параметр -type: значение \"два\" не является числом и пропущено",
+                           "Параметр -bus: значение \"300\" не является адресом от 0 до 255 и пропущено",
+                           "Параметр -node: значение \"x\" не является числом и пропущено"}));
     EXPECT_TRUE(window->MessagesVisible());
     EXPECT_EQ(window->DataDir(), data.path() + QLatin1Char('/'));
     ASSERT_NE(window->Reader(), nullptr); // start-up completed with the default layout
-    EXPECT_EQ(window->Transfer()->Bus, 44);
+    EXPECT_EQ(window->Transfer()->Bus, 0) << "bus 300 is no bus, and 44 is another one";
     EXPECT_TRUE(processCtrl.DebugMode);
     EXPECT_TRUE(window->tlbDebug->isVisible());
     EXPECT_TRUE(window->mnuMain_Terminal->isVisible() && window->mnuMain_Terminal->isEnabled());
