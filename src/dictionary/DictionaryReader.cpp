@@ -11,12 +11,11 @@ namespace DictionaryReader {
 
 namespace {
 
-/// A number key that holds something else; ends the read.
-struct ConversionError
+/// Damage that ends the read: a number key that holds something else, or an object
+/// listed without its section. Thrown inside, returned at the edge.
+struct ReadError
 {
-    QString section;
-    QString key;
-    QString text;
+    ResultError error;
 };
 
 QString sectionName(quint16 indexNumber)
@@ -35,25 +34,22 @@ public:
     ElementReader(const IniDocument &document, QString section)
         : m_document(document)
         , m_section(std::move(section))
-        , m_sectionExists(document.sectionExists(m_section))
     {
     }
 
     QString text(const QString &key, const QString &defaultValue = {}) const
     {
-        // A list may name objects that have no section: every key takes its default.
-        if (!m_sectionExists)
-            return defaultValue;
         return m_document.readString(m_section, key, defaultValue);
     }
 
     /// A number the read cannot go on without: "abc" or an empty text is an error.
     int integer(const QString &key, QStringView defaultValue) const
     {
-        const QStringView found = m_sectionExists ? m_document.valueView(m_section, key).value_or(defaultValue) : defaultValue;
+        const QStringView found = m_document.valueView(m_section, key).value_or(defaultValue);
         const auto value = NumberText::parseInt32(found);
         if (!value)
-            throw ConversionError{m_section, key, found.toString()};
+            throw ReadError{{QStringLiteral("'%1' не является целым числом").arg(found),
+                             QStringLiteral("[%1] %2").arg(m_section, key)}};
         return *value;
     }
 
@@ -72,14 +68,13 @@ public:
         element.ParameterValue = text(QStringLiteral("ParameterValue"), element.DefaultValue);
         element.PDOMapping = qint8(integer(QStringLiteral("PDOMapping"), u"-1"));
         element.Denotation = text(QStringLiteral("Denotation"));
-        element.Hidden = m_sectionExists && m_document.readBool(m_section, QStringLiteral("Hidden"), false);
+        element.Hidden = m_document.readBool(m_section, QStringLiteral("Hidden"), false);
         element.Changed = true;
     }
 
 private:
     const IniDocument &m_document;
     QString m_section;
-    bool m_sectionExists;
 };
 
 void readInfoTexts(const IniDocument &document, TDictionary &dictionary)
@@ -119,10 +114,10 @@ void readSubIndices(const IniDocument &document, const QString &objectSection, T
     }
 }
 
-void readObject(const IniDocument &document, TDictionary &dictionary, quint16 indexNumber, quint8 category)
+void readObject(const IniDocument &document, TDictionary &dictionary, quint16 indexNumber, quint8 category,
+                const QString &section)
 {
     TIndex *index = dictionary.AddIndex(indexNumber, category);
-    const QString section = sectionName(indexNumber);
     ElementReader reader(document, section);
     reader.readInto(*index);
     index->ClearSubs();
@@ -146,8 +141,16 @@ void readObjects(const IniDocument &document, TDictionary &dictionary)
         const ElementReader entries(document, list);
         const int count = listCount(document, list, QStringLiteral("SupportedObjects"));
         for (int entry = 1; entry <= count; ++entry) {
-            const quint16 indexNumber = quint16(entries.integer(QString::number(entry), u"0"));
-            readObject(document, dictionary, indexNumber, quint8(category));
+            const QString key = QString::number(entry);
+            const quint16 indexNumber = quint16(entries.integer(key, u"0"));
+            // An object with no section of its own would be all defaults: no data type,
+            // no size, and a write of it would send the device nothing to that index.
+            const QString section = sectionName(indexNumber);
+            if (!document.sectionExists(section))
+                throw ReadError{{QStringLiteral("объект 0x%1 указан в списке, но раздела [%2] в файле нет")
+                                     .arg(NumberText::hexText(indexNumber, 4), section),
+                                 QStringLiteral("[%1] %2").arg(list, key)}};
+            readObject(document, dictionary, indexNumber, quint8(category), section);
         }
     }
 }
@@ -162,9 +165,8 @@ Result<void> read(const IniDocument &document, TDictionary &dictionary)
     dictionary.ClearIndices();
     try {
         readObjects(document, dictionary);
-    } catch (const ConversionError &error) {
-        return Result<void>::failure(QStringLiteral("'%1' не является целым числом").arg(error.text),
-                                     QStringLiteral("[%1] %2").arg(error.section, error.key));
+    } catch (const ReadError &damage) {
+        return damage.error;
     }
     return Result<void>::success();
 }

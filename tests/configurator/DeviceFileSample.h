@@ -182,6 +182,14 @@ DataType=0x0005
 AccessType=rw
 )");
 
+/// The device file with a ninth manufacturer object, 0x2007, listed but without a
+/// section of its own: a damaged file.
+inline QString withObjectListedWithoutSection(QString text)
+{
+    return text.replace(QStringLiteral("SupportedObjects=8\n"), QStringLiteral("SupportedObjects=9\n"))
+        .replace(QStringLiteral("8=0x6000\n"), QStringLiteral("8=0x6000\n9=0x2007\n"));
+}
+
 inline void readSample(TDictionary &dictionary, const QString &text = kDeviceFileSample)
 {
     const Result<void> read = DictionaryReader::readText(text, dictionary);

@@ -193,6 +193,43 @@ TEST(DictionaryReader, NumberKeyThatIsNoNumber_StopsWithPlaceAndText)
     }
 }
 
+// An object listed without a section loaded as all defaults, and a write sent the
+// device a zero-byte value for it.
+TEST(DictionaryReader, ObjectListedWithoutItsSection_StopsNamingTheObject)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString where;
+        QString message;
+    } rows[] = {
+        {"manufacturer object",
+         "[ManufacturerObjects]\nSupportedObjects=2\n1=0x2001\n2=0x2007\n[2001]\nObjectType=0x7\n",
+         "[ManufacturerObjects] 2", "объект 0x2007 указан в списке, но раздела [2007] в файле нет"},
+        {"only a sub-index section", "[OptionalObjects]\nSupportedObjects=1\n1=0x1A00\n[1A00sub0]\nObjectType=0x7\n",
+         "[OptionalObjects] 1", "объект 0x1A00 указан в списке, но раздела [1A00] в файле нет"},
+        {"count above the entries: an absent entry is object 0",
+         "[MandatoryObjects]\nSupportedObjects=2\n1=0x1000\n[1000]\n", "[MandatoryObjects] 2",
+         "объект 0x0000 указан в списке, но раздела [0] в файле нет"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TDictionary dictionary;
+        const Result<void> result = DictionaryReader::readText(row.text, dictionary);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().where, row.where);
+        EXPECT_EQ(result.error().message, row.message);
+    }
+
+    TDictionary dictionary;
+    ASSERT_TRUE(DictionaryReader::readText(
+        QStringLiteral("[ManufacturerObjects]\nSupportedObjects=1\n1=0x2a00\n[2a00]\nParameterName=Строчные\n"),
+        dictionary))
+        << "section names match in any letter case";
+    EXPECT_EQ(dictionary.FindIndex(0x2A00)->ParameterName, u"Строчные");
+}
+
 TEST(DictionaryReader, CountsAndFlagsThatAreNoNumbers_TakeTheirDefaults)
 {
     TDictionary dictionary;
@@ -216,7 +253,8 @@ TEST(DictionaryReader, BrokenCount_IsCutToTheLayoutsLimit)
     // A count far beyond what a file can list once meant billions of empty objects.
     TDictionary dictionary;
     ASSERT_TRUE(DictionaryReader::readText(
-        QStringLiteral("[Comments]\nLines=2000000000\n[OptionalObjects]\nSupportedObjects=2000000000\n1=0x1000\n"),
+        QStringLiteral("[Comments]\nLines=2000000000\n[OptionalObjects]\nSupportedObjects=2000000000\n1=0x1000\n"
+                       "[1000]\n[0]\n"),
         dictionary));
     EXPECT_EQ(dictionary.Comments.size(), DictionaryReader::kMaxListEntries);
     EXPECT_EQ(dictionary.IndexCount(), DictionaryReader::kMaxListEntries);
