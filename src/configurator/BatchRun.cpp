@@ -91,6 +91,10 @@ void BatchRun::Run()
         document.Messages().Add(MessageKind::Error, kNoNode, SystemError::textOf(error), document.FileName);
         m_process.ReturnCode = rcTransferError;
         return;
+    } catch (...) {
+        // Not a standard exception, so it has no text to log; it ends the run all the same.
+        m_process.ReturnCode = rcTransferError;
+        return;
     }
     if (!done && m_session.DataBaseFailed())
         m_process.ReturnCode = rcDatabaseError;

@@ -40,7 +40,8 @@ public:
 
     /// -read: reads every object of the device and, when that succeeds, saves the file;
     /// -write: writes the file to the device. The code is the operation's, or 6 when
-    /// the argument database failed, 4 when the file cannot be written back.
+    /// the argument database failed, 4 when the file cannot be written back or any
+    /// exception ends the operation.
     void Run();
 
     DeviceSession &Session() { return m_session; }

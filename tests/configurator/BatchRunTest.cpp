@@ -88,11 +88,13 @@ TEST_F(BatchRunTest, StartThatCannotRun_EndsAtOnceWithItsCode)
         {"an address that is no number", true, "node.dcf", "2x", rcTransferError},
         {"a node file that is missing", true, "gone.dcf", "2", rcDataErrors},
         {"a node file that is no device file", true, "broken.dcf", "2", rcDataErrors},
+        {"a node file that lists an object without its section", true, "unlisted.dcf", "2", rcDataErrors},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         writeDeviceFile(file("node.dcf"));
         writeDeviceFile(file("broken.dcf"), QString(kDeviceFileSample).replace("ObjectType=0x9", "ObjectType=nine"));
+        writeDeviceFile(file("unlisted.dcf"), withObjectListedWithoutSection(kDeviceFileSample));
         if (!row.withDataBase)
             QFile::rename(file("ArgDef.mdb"), file("ArgDef.away"));
         TProcessCtrl rowProcess;
@@ -149,4 +151,33 @@ TEST_F(BatchRunTest, Read_RunsFromTheStartUpTimerAndSavesWhatTheDeviceHolds)
     ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
     EXPECT_EQ(saved.FindIndex(0x2001)->ParameterValue, QStringLiteral("0x2A"));
     EXPECT_EQ(saved.FindIndex(0x2100)->ParameterValue, QStringLiteral("Дат[3,17].Пожар иск Дат[3,18].Неисправность"));
+}
+
+// An exception of no standard type passed the run by: its start-up timer never said
+// it was over, the event loop went on, and the designer waited for the node for ever.
+TEST_F(BatchRunTest, ExceptionOfAnyType_EndsTheRunWithTransferError)
+{
+    class ThrowingStages : public OperationStages
+    {
+    public:
+        void setOperation(DeviceOperation) override { throw 42; }
+        void setStage(OperationStage) override {}
+    };
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        ThrowingStages throwing;
+        TProcessCtrl modeProcess;
+        BatchRun batch(modeProcess, progress, throwing);
+        bool finished = false;
+        QObject::connect(&batch, &BatchRun::finished, [&finished] { finished = true; });
+
+        ASSERT_TRUE(batch.Start(CommandLine::parse(
+            batchLine(mode, file("node.dcf")),
+            [](const QString &path) { return !Paths::fileHereOrBesideProgram(path).isEmpty(); })));
+        ASSERT_TRUE(waitFor([&finished] { return finished; }));
+
+        EXPECT_EQ(modeProcess.ReturnCode, rcTransferError);
+        EXPECT_TRUE(boxes->shown.empty());
+    }
 }
