@@ -138,7 +138,7 @@ TfrmMain::TfrmMain(TProcessCtrl &process, QWidget *parent)
         },
         [this] { return Operations() && Operations()->isRunning(); }, this);
     connect(PermanentReadingTimer1, &PermanentReading::onChanged, CheckBox2, &QCheckBox::setChecked);
-    updateOperationActions();
+    updateFileCommands();
 }
 
 TfrmMain::~TfrmMain()
@@ -432,7 +432,7 @@ bool TfrmMain::FormCreate(const CommandLine &commandLine)
         return false;
     Operations()->setTerminal(frmTerminal->lineSink());
     Operations()->setPermanentReading(PermanentReadingTimer1);
-    updateOperationActions();
+    updateFileCommands();
     if (FileToOpen.isEmpty()) {
         const std::optional<QString> chosen = DialogService::instance().getOpenFileName(
             {QStringLiteral("Открыть"), Paths::executableFolder(), kOpenFilter, QString()});
@@ -481,10 +481,10 @@ void TfrmMain::applyCommandLine(const CommandLine &line)
 
 void TfrmMain::applyDialogMode(bool on)
 {
-    for (QAction *item : {mnuMain_Open, mnuMain_SaveAs}) {
-        item->setVisible(!on);
-        item->setEnabled(!on);
-    }
+    mnuMain_Open->setVisible(!on);
+    mnuMain_Open->setEnabled(!on);
+    mnuMain_SaveAs->setVisible(!on);
+    updateFileCommands();
 }
 
 void TfrmMain::applyDebugMode(bool on)
@@ -652,7 +652,7 @@ void TfrmMain::treeRebuilt()
     m_lastFocused = QPersistentModelIndex();
     vtvDictionary->expandAll();
     vtvDictionary->setCurrentIndex(m_document.Tree().root());
-    updateOperationActions();
+    updateFileCommands();
 }
 
 void TfrmMain::focusChanged(QWidget *old, QWidget *now)
@@ -843,19 +843,22 @@ void TfrmMain::terminalWindowShown(bool shown)
 void TfrmMain::EnableReadCurrent(bool enabled)
 {
     m_readCurrentAllowed = enabled;
-    updateOperationActions();
+    updateFileCommands();
 }
 
 void TfrmMain::EnableWriteCurrent(bool enabled)
 {
     m_writeCurrentAllowed = enabled;
-    updateOperationActions();
+    updateFileCommands();
 }
 
-void TfrmMain::updateOperationActions()
+void TfrmMain::updateFileCommands()
 {
-    // Without a file open there is nothing to read into or write from.
-    const bool available = Operations() != nullptr && !m_document.FileName.isEmpty();
+    // Without a file open there is nothing to save under another name (only an empty
+    // skeleton of a file), nor to read into or write from.
+    const bool fileOpen = !m_document.FileName.isEmpty();
+    mnuMain_SaveAs->setEnabled(fileOpen && !m_process.DialogMode);
+    const bool available = Operations() != nullptr && fileOpen;
     mnuMain_ReadCurrent->setEnabled(available && m_readCurrentAllowed);
     mnuMain_WriteCurrent->setEnabled(available && m_writeCurrentAllowed);
     for (QAction *item : {mnuMain_ReadVisible, mnuMain_WriteVisible, mnuMain_CompareVisible})

@@ -212,7 +212,8 @@ private:
     bool askToSave();
     /// Runs one device operation unless one is running; false when none ran.
     bool runOperation(const std::function<void()> &operation);
-    void updateOperationActions();
+    /// Save As and the device operations need a file open.
+    void updateFileCommands();
     QModelIndex nodeOf(const TElement &element) const;
     std::vector<TframeData *> frames() const;
 

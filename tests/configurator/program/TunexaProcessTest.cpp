@@ -79,12 +79,13 @@ protected:
     }
 
     /// The sample file without its formula: a file with formulas needs its argument table.
-    void writeNodeFileWithoutFormulas(const QString &name)
+    static QString sampleWithoutFormulas()
     {
-        writeDeviceFile(file(name), QString(kDeviceFileSample)
-                                        .replace("DataType=0x00F0", "DataType=0x0005")
-                                        .replace("DefaultValue=Истина", "DefaultValue=1"));
+        return QString(kDeviceFileSample)
+            .replace("DataType=0x00F0", "DataType=0x0005")
+            .replace("DefaultValue=Истина", "DefaultValue=1");
     }
+    void writeNodeFileWithoutFormulas(const QString &name) { writeDeviceFile(file(name), sampleWithoutFormulas()); }
 
     QByteArray fileBytes(const QString &name) const
     {
@@ -146,6 +147,41 @@ TEST_F(TunexaProcess, BatchWithAnAddressThatIsNoNumber_EndsWithTransferError)
     const ProcessRun result = run(line);
     EXPECT_EQ(result.exitCode, 4);
     expectNoBox(result);
+}
+
+// "-node 259" wrote to node 3 (259 modulo 256), another device on the same bus.
+TEST_F(TunexaProcess, BatchWriteToAnAddressOutsideTheByte_EndsWithTransferErrorAndSendsNothing)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
+    writeNodeFileWithoutFormulas("node.dcf");
+    QStringList line = batchLine("-write", "node.dcf", device.slavePath());
+    line[line.indexOf("-node") + 1] = "259";
+
+    const ProcessRun result = run(line);
+
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 4) << result.errors.toStdString();
+    expectNoBox(result);
+    EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
+}
+
+// A node file that listed an object without its section loaded it as all defaults:
+// the write sent that object a zero-byte value and ended with success.
+TEST_F(TunexaProcess, BatchWriteOfAFileListingAnObjectWithoutItsSection_EndsWithDataErrorsAndSendsNothing)
+{
+    DevsimProcess device;
+    ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
+    writeDeviceFile(file("node.dcf"), withObjectListedWithoutSection(sampleWithoutFormulas()));
+    const QByteArray before = fileBytes("node.dcf");
+
+    const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
+    expectNoBox(result);
+    EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
+    EXPECT_EQ(fileBytes("node.dcf"), before);
 }
 
 TEST_F(TunexaProcess, MissingArgumentDatabase_EndsWithDatabaseErrorAndWritesNothing)

@@ -134,13 +134,14 @@ TEST_F(MainWindowFixture, DialogMode_HidesOpenAndSaveAsAndLogsNoOpening)
     EXPECT_FALSE(window->mnuMain_Open->isVisible());
     EXPECT_FALSE(window->mnuMain_SaveAs->isVisible());
     EXPECT_FALSE(window->mnuMain_Open->isEnabled());
+    EXPECT_FALSE(window->mnuMain_SaveAs->isEnabled()) << "also with a file open";
     EXPECT_TRUE(window->mnuMain_Save->isVisible());
     EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 TEST_F(MainWindowFixture, DebugMode_ShowsTheDebugBarTheTerminalAndTheAddress)
 {
-    startWithSample({"-debug", "-bus", "300", "-node", "7", "-ctrlr", "1"});
+    startWithSample({"-debug", "-bus", "44", "-node", "7", "-ctrlr", "1"});
     EXPECT_TRUE(window->tlbDebug->isVisible());
     EXPECT_TRUE(window->mnuMain_Terminal->isVisible());
     EXPECT_TRUE(window->mnuMain_Terminal->isEnabled());
@@ -154,14 +155,18 @@ TEST_F(MainWindowFixture, DebugMode_ShowsTheDebugBarTheTerminalAndTheAddress)
     EXPECT_EQ(window->Transfer()->Bus, 44);
 }
 
-TEST_F(MainWindowFixture, AddressThatIsNoNumber_IsIgnoredWithAWarning)
+TEST_F(MainWindowFixture, AddressThatIsNoNumberOrOutsideTheByte_IsIgnoredWithAWarning)
 {
-    startWithSample({"-bus", "3x", "-node", "5"});
+    startWithSample({"-bus", "3x", "-node", "5", "-ctrlr", "259"});
     EXPECT_TRUE(window->isVisible()) << "the start-up completes";
     EXPECT_EQ(window->Transfer()->Bus, 0);
     EXPECT_EQ(window->Transfer()->Node, 5);
-    EXPECT_EQ(messageTexts().first(), "Параметр -bus: значение \"3x\" не является числом и пропущено");
+    EXPECT_EQ(window->Transfer()->Controller, 0) << "259 is no controller, and 3 is another one";
+    EXPECT_EQ(messageTexts().mid(0, 2),
+              QStringList({"Параметр -bus: значение \"3x\" не является числом и пропущено",
+                           "Параметр -ctrlr: значение \"259\" не является адресом от 0 до 255 и пропущено"}));
     EXPECT_EQ(window->Document().Messages().MessageAt(0)->Kind, quint8(MessageKind::Warning));
+    EXPECT_EQ(window->Document().Messages().MessageAt(1)->Kind, quint8(MessageKind::Warning));
     EXPECT_TRUE(window->MessagesVisible());
 }
 
@@ -628,6 +633,8 @@ TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
         {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), QStringLiteral("[2001] DataType")},
         // A file that lists no object is some other file, not an empty device.
         {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", QStringLiteral("это не файл прибора")},
+        {"unlisted.dcf", withObjectListedWithoutSection(kDeviceFileSample),
+         QStringLiteral("[ManufacturerObjects] 9: объект 0x2007 указан в списке, но раздела [2007] в файле нет")},
     };
     for (const auto &file : files) {
         SCOPED_TRACE(file.name);
@@ -677,6 +684,37 @@ TEST_F(MainWindowFixture, StartUpLoadThatFails_SaysWhyInRussianAndOffersNoDevice
     window->mnuMain_Open->trigger();
     EXPECT_TRUE(window->mnuMain_ReadVisible->isEnabled());
     EXPECT_TRUE(window->mnuMain_CompareVisible->isEnabled());
+}
+
+// With no file open, "Сохранить как..." wrote an empty skeleton of a file and showed
+// it as the open document.
+TEST_F(MainWindowFixture, SaveAsWithoutAFile_IsDisabledUntilAFileIsOpen)
+{
+    dialogs->openFiles.push_back(programFile("gone.dcf"));
+    ASSERT_TRUE(start({}));
+    ASSERT_TRUE(window->Document().FileName.isEmpty());
+    QWidget *button = window->tlbMain->widgetForAction(window->mnuMain_SaveAs);
+    EXPECT_FALSE(window->mnuMain_SaveAs->isEnabled());
+    EXPECT_FALSE(button->isEnabled()) << "the tool button follows its menu item";
+
+    dialogs->saveFiles.push_back(programFile("skeleton.dcf"));
+    const std::size_t requests = dialogs->fileRequests.size();
+    window->mnuMain_SaveAs->trigger();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(dialogs->fileRequests.size(), requests) << "no save dialog";
+    EXPECT_FALSE(QFile::exists(programFile("skeleton.dcf")));
+    EXPECT_TRUE(window->Document().FileName.isEmpty());
+
+    writeDeviceFile(programFile("sample.dcf"));
+    dialogs->openFiles.push_back(programFile("sample.dcf"));
+    window->mnuMain_Open->trigger();
+    EXPECT_TRUE(window->mnuMain_SaveAs->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+    window->mnuMain_SaveAs->trigger();
+    EXPECT_EQ(window->Document().FileName, programFile("skeleton.dcf"));
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(programFile("skeleton.dcf")));
+    EXPECT_EQ(saved.IndexCount(), window->Document().Dictionary()->IndexCount());
 }
 
 // The form's widths cut "Подтверждение" to "одтверждени" in the desktop's font.
