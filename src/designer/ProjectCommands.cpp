@@ -4,6 +4,7 @@
 #include "designer/NodeReferences.h"
 #include "designer/ProjectWindows.h"
 #include "model/FileHelpers.h"
+#include "model/PartialLoadReport.h"
 #include "model/TNetwork.h"
 #include "model/TProject.h"
 #include "platform/DialogService.h"
@@ -61,6 +62,7 @@ bool ProjectCommands::OpenProject()
     runShowingError([&] { m_project.Open(*fileName); });
     if (m_project.IsOpen()) {
         showProject(captionFor(*fileName));
+        tellUnreadFiles();
         return true;
     }
     NewProject();
@@ -119,6 +121,7 @@ bool ProjectCommands::RecoverProject()
     runShowingError([&] { loaded = m_project.Load(100); });
     if (loaded && m_project.IsOpen()) {
         showProject(DesignerTexts::kTitle);
+        tellUnreadFiles();
         return true;
     }
     DialogService::instance().showError(DesignerTexts::kRecoverFailed);
@@ -148,6 +151,16 @@ void ProjectCommands::showProject(const QString &caption)
 {
     m_windows.setCaption(caption);
     m_windows.openProjectWindows();
+}
+
+// A project that loaded only in part is open; the user learns what is missing before
+// working on it, and a save stays the user's choice.
+void ProjectCommands::tellUnreadFiles()
+{
+    const PartialLoadReport &unread = m_project.unreadFiles();
+    if (!unread.isEmpty())
+        DialogService::instance().showMessage(m_windows.caption(), unread.text(), DialogService::Icon::Warning,
+                                              DialogService::Buttons::Ok);
 }
 
 QString ProjectCommands::startFolder() const

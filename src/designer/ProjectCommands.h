@@ -22,6 +22,7 @@ public:
     bool NewProject();
     /// Asks for a project file, closes the open project and opens the file; false when
     /// the user cancelled or the file could not be opened (a new project is open then).
+    /// A project that loaded only in part opens, and a warning names what is missing.
     bool OpenProject();
     /// Saves under the project's file name, or asks for one when there is none or
     /// `saveAs` is set; false when the user cancelled or saving failed (the error was
@@ -34,7 +35,8 @@ public:
     /// user or a window kept it open.
     bool CloseProject();
     /// Asks whether to load the project left in the working folder and loads it;
-    /// false when the user said No or loading failed (the error was shown).
+    /// false when the user said No or loading failed (the error was shown). A load in
+    /// part is told as by OpenProject.
     bool RecoverProject();
 
     /// The first project of a run: the left-over working folder is recovered or
@@ -47,6 +49,7 @@ public:
 
 private:
     void showProject(const QString &caption);
+    void tellUnreadFiles();
     QString startFolder() const;
 
     TProject &m_project;

@@ -4,7 +4,9 @@
 #include "platform/IniDocument.h"
 #include "model/NodeFileValues.h"
 #include "model/NodeFiles.h"
+#include "model/PartialLoadReport.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "platform/WorkerThreads.h"
 #include "model/TNodesClasses.h"
 #include "model/TParentAddrNode.h"
@@ -143,24 +145,37 @@ void TNetwork::SaveStructure(int controllerIndex)
     structure.saveToFile(NodeFiles::directoryPath(controller->GetNodeDir()) + QStringLiteral("structure.ini"));
 }
 
-bool TNetwork::LoadStructure(const QString &directory)
+bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread)
 {
-    if (!NodeFiles::isNodeDir(directory))
+    auto leaveOut = [unread](const QString &file, const QString &reason) {
+        if (unread)
+            unread->add(file, reason);
+    };
+    if (!NodeFiles::isNodeDir(directory)) {
+        leaveOut(directory, UnreadReason::kBadFolderName);
         return false;
+    }
     // Two controllers over one folder would share their files: removing either one
     // would delete the other's. The folder loads once.
     for (const TAddrNode *controller : *this)
         if (controller->GetNodeDir() == directory)
             return false;
+    const QString structureName = directory + QStringLiteral("structure.ini");
     try {
         const QString folderPath = NodeFiles::directoryPath(directory);
-        const Result<IniDocument> read = IniDocument::fromFile(folderPath + QStringLiteral("structure.ini"));
-        if (!read)
+        const QString structurePath = folderPath + QStringLiteral("structure.ini");
+        if (!Paths::fileExists(structurePath)) {
+            leaveOut(structureName, UnreadReason::kMissing);
             return false;
+        }
+        const Result<IniDocument> read = IniDocument::fromFile(structurePath);
+        if (!read) {
+            leaveOut(structureName, UnreadReason::kUnreadable);
+            return false;
+        }
         const std::vector<ListedNode> nodes = listNodes(*read);
         // Only plain names in the controller's folder are taken, so a structure file
-        // cannot reach outside it; a file listed twice would give two nodes over one
-        // file. Either counts as a node that cannot be made.
+        // cannot reach outside it.
         QStringList paths;
         for (const ListedNode &listed : nodes)
             paths << (Paths::isPlainFileName(listed.name) ? folderPath + listed.name : QString());
@@ -173,30 +188,48 @@ bool TNetwork::LoadStructure(const QString &directory)
                 values[std::size_t(i)].emplace(NodeFileValues::fromFile(paths[i], templatesFolder));
         });
 
+        // A file listed twice would give two nodes over one file.
         QSet<QString> taken;
         TAddrNode *controller = nullptr;
-        TAddrNode *bus = nullptr;
+        TAddrNode *bus = nullptr; // the bus unit listed last; null when it did not load
+        bool complete = true;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const ListedNode &listed = nodes[i];
-            const std::optional<Result<NodeFileValues>> &read = values[i];
-            if (!read || !*read || taken.contains(listed.name))
-                return false;
-            taken.insert(listed.name);
+            const QString &path = paths[qsizetype(i)];
+            const std::optional<Result<NodeFileValues>> &valuesRead = values[i];
             TAddrNode *parent = listed.level == 1 ? nullptr : listed.level == 2 ? controller : bus;
             TAddrNodeContainer *siblings = parent ? static_cast<TParentAddrNode *>(parent)->Children() : this;
-            TAddrNode *node = TNodesClasses::createNodeFromValues(paths[qsizetype(i)], **read, parent, siblings);
-            if (!node)
-                return false;
-            siblings->Add(node);
+            QString reason;
+            TAddrNode *node = nullptr;
+            if (listed.level > 1 && !parent)
+                reason = UnreadReason::kParentMissing;
+            else if (path.isEmpty())
+                reason = UnreadReason::kBadFileName;
+            else if (taken.contains(listed.name))
+                reason = UnreadReason::kListedTwice;
+            else if (!valuesRead || !*valuesRead)
+                reason = UnreadReason::kUnreadable;
+            else if (!(node = TNodesClasses::createNodeFromValues(path, **valuesRead, parent, siblings)))
+                // A missing file reads as an empty one, which names no class.
+                reason = Paths::fileExists(path) ? UnreadReason::kWrongPlace : UnreadReason::kMissing;
+
+            if (node) {
+                taken.insert(listed.name);
+                siblings->Add(node);
+            } else {
+                leaveOut(directory + listed.name, reason);
+                complete = false;
+            }
             if (listed.level == 1)
                 controller = node;
             else if (listed.level == 2)
                 bus = node;
-            else if (m_processEvents)
+            else if (node && m_processEvents)
                 m_processEvents();
         }
-        return true;
-    } catch (...) {
+        return complete;
+    } catch (const std::exception &error) {
+        leaveOut(structureName, SystemError::textOf(error));
         return false;
     }
 }

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class PartialLoadReport;
+
 class TNetwork : public TAddrNodeContainer
 {
 public:
@@ -27,13 +29,15 @@ public:
     /// emptied first. Throws SystemError when it cannot be written.
     void SaveStructure(int controllerIndex);
     /// Builds a controller and its subtree from structure.ini of the controller folder
-    /// ("System_<stamp>\") and appends it. False at the first node that cannot be made
-    /// (missing or unreadable file, a name that is no plain file name, a class that does
-    /// not fit its level, a file listed before); the nodes made so far stay in the tree.
-    /// False, with nothing added, for a folder a controller of the network stands on.
+    /// ("System_<stamp>\") and appends it. A node that cannot be made (missing or
+    /// unreadable file, a name that is no plain file name, a class that does not fit its
+    /// level, a file listed before) is left out with the devices below it, and the rest
+    /// loads; each file left out goes into `unread` with its reason. False when anything
+    /// was left out; without the controller nothing is added. False, with nothing added
+    /// or reported, for a folder a controller of the network stands on.
     /// The node files are read and parsed ahead on worker threads; the tree is built,
     /// and the event callback called, on the calling thread.
-    bool LoadStructure(const QString &directory);
+    bool LoadStructure(const QString &directory, PartialLoadReport *unread = nullptr);
 
     /// Called after each device a structure load makes, so that the windows stay live.
     void setProcessEvents(std::function<void()> processEvents) { m_processEvents = std::move(processEvents); }

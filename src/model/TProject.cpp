@@ -46,6 +46,19 @@ QString planKey(int j)
     return QStringLiteral("Plan_") + QString::number(j);
 }
 
+// Why a plan listed in project.ini did not load whole; empty when it did. A missing
+// plan file still gives a plan, an empty one.
+QString planFileProblem(const QString &planFile, bool loaded)
+{
+    if (!Paths::isPlainFileName(planFile))
+        return UnreadReason::kBadFileName;
+    if (!loaded)
+        return UnreadReason::kUnreadable;
+    if (!Paths::fileExists(Paths::workingFolder() + QStringLiteral("Plans/") + planFile))
+        return UnreadReason::kMissing;
+    return {};
+}
+
 // Shows the inner-progress window for one operation and closes it on every way out.
 class ProgressWindow
 {
@@ -189,6 +202,7 @@ bool TProject::Load(int itemCount)
 {
     ProgressWindow progress(m_progress, InnerOperation::LoadProject, itemCount);
     m_lastError.clear();
+    m_unreadFiles.clear();
     m_network.setProcessEvents([this] { processEvents(); });
     const bool loaded = loadContents();
     m_network.setProcessEvents({});
@@ -227,15 +241,18 @@ bool TProject::loadContents()
 
         // A controller that loads only in part stays with the nodes that loaded.
         for (int i = 1; contents.valueExists(kNetwork, controllerKey(i)); ++i) {
-            m_network.LoadStructure(contents.readString(kNetwork, controllerKey(i)));
+            m_network.LoadStructure(contents.readString(kNetwork, controllerKey(i)), &m_unreadFiles);
             if (m_progress)
                 m_progress->step();
             processEvents();
         }
         for (int j = 1; contents.valueExists(kPlans, planKey(j)); ++j) {
             const QString planFile = contents.readString(kPlans, planKey(j));
-            if (TPlan *plan = TPlan::CreateFromFile(planFile, &m_network))
+            TPlan *plan = TPlan::CreateFromFile(planFile, &m_network);
+            if (plan)
                 m_plans.Add(plan);
+            if (const QString reason = planFileProblem(planFile, plan != nullptr); !reason.isEmpty())
+                m_unreadFiles.add(QStringLiteral("Plans\\") + planFile, reason);
             if (m_progress)
                 m_progress->step();
         }
@@ -310,6 +327,7 @@ void TProject::Close()
     m_plans.Clear();
     m_network.Clear();
     m_password.clear();
+    m_unreadFiles.clear();
     // The sound files go with the working folder; a name kept here would be written
     // into the next project without its file. The texts stay, as users expect.
     for (int k = 0; k < m_messages.Count(); ++k)

@@ -11,6 +11,8 @@
 //   [Sounds]    the same keys: sound file names in Sounds/, empty for none
 // Lists are numbered from 1; the first missing number ends a list.
 
+#include "model/PartialLoadReport.h"
+
 #include <QString>
 
 #include <optional>
@@ -56,7 +58,9 @@ public:
     /// Deletes the model, the working folder and the password.
     void Close();
     /// Builds the model from the present content of the working folder; `itemCount`
-    /// is the progress bar's maximum. On failure everything is closed and false.
+    /// is the progress bar's maximum. On failure everything is closed and false. Node
+    /// and plan files that cannot be read are left out and listed in unreadFiles(); the
+    /// project is open with the rest.
     bool Load(int itemCount);
     /// The password of the next saves; empty means no encryption.
     void SetPassword(const QString &password) { m_password = password; }
@@ -67,6 +71,9 @@ public:
     bool Aborted() const { return m_aborted; }
     /// Why the last Load failed; empty after a successful one.
     QString lastError() const { return m_lastError; }
+    /// The node, structure and plan files the last Load could not read while it loaded
+    /// the rest; empty after a whole load and once the project is closed.
+    const PartialLoadReport &unreadFiles() const { return m_unreadFiles; }
 
 private:
     class ArchiveProgressRelay;
@@ -93,4 +100,5 @@ private:
     bool m_isOpen = false;
     bool m_aborted = false;
     QString m_lastError;
+    PartialLoadReport m_unreadFiles;
 };

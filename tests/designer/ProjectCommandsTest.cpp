@@ -11,8 +11,11 @@
 #include "model/TNetwork.h"
 #include "model/TNodeClassTypes.h"
 #include "model/TNodesClasses.h"
+#include "model/TNodeTypeData.h"
+#include "model/TParentAddrNode.h"
 #include "model/TProject.h"
 #include "platform/zip/ZipExtractor.h"
+#include "platform/zip/ZipWriter.h"
 #include "support/QtPrinters.h"
 #include "support/ZipTestTools.h"
 
@@ -199,10 +202,12 @@ TEST_F(ProjectCommandsTest, OpenProject_GivesBackTheSavedNetworkUnderItsFileName
     saveProjectWithController(file("сеть.orp"));
     ASSERT_TRUE(m_commands->NewProject());
     ASSERT_EQ(network().Count(), 0);
+    dialogs().shown.clear();
 
     dialogs().openFiles = {file("сеть.orp")};
     EXPECT_TRUE(m_commands->OpenProject());
     EXPECT_EQ(network().Count(), 1);
+    EXPECT_TRUE(shownTexts().isEmpty()) << "a project that loads whole opens without a box";
     EXPECT_EQ(m_windows.shownCaption, QStringLiteral("сеть.orp : ОРНИКА - Зодчик"));
     EXPECT_EQ(project().FileName(), file("сеть.orp"));
 }
@@ -276,5 +281,70 @@ TEST_F(ProjectCommandsTest, FirstProject_AfterAnUncleanEnd_IsNewOnNoOrWhenRecove
         EXPECT_EQ(network().Count(), 0);
         EXPECT_FALSE(QFile::exists(Paths::workingFolder() + QStringLiteral("Templates/stray.txt")))
             << "the left-over folder is deleted before the new project";
+    }
+}
+
+// A project whose structure file named a node file that the archive lacked opened
+// without that node and without a word, and a save then wrote the smaller network over
+// the file. Opened or recovered, it opens with what loaded and says what did not.
+TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTheFile)
+{
+    ASSERT_TRUE(m_commands->NewProject());
+    addController();
+    auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
+    TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
+    TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
+    controller->Children()->Add(bus);
+    dialogs().saveFiles = {file("сеть.orp")};
+    ASSERT_TRUE(m_commands->SaveProject(true));
+    const QString lost = controller->GetNodeDir() + Paths::fileNamePart(bus->FileName());
+    // The same project without the bus unit's node file.
+    const QString copy = file("copy");
+    ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", Paths::workingFolder().toStdString(), copy.toStdString()}), 0);
+    ASSERT_TRUE(QFile::remove(Paths::joinStoredPath(copy, lost)));
+    ASSERT_TRUE(ZipWriter().packFolder(copy, file("повреждённый.orp")).ok());
+    dialogs().answers = {Answer::No};
+    ASSERT_TRUE(m_commands->NewProject());
+
+    const QString warning = QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\nФайл не найден:\n    ")
+                            + lost + QStringLiteral("\n\nПри сохранении проект будет записан без них.");
+    const struct
+    {
+        const char *name;
+        std::function<bool()> open;
+        QStringList boxes;
+        QString caption;
+    } rows[] = {
+        {"opened",
+         [&] {
+             dialogs().openFiles = {file("повреждённый.orp")};
+             return m_commands->OpenProject();
+         },
+         {warning}, QStringLiteral("повреждённый.orp : ОРНИКА - Зодчик")},
+        {"recovered after an unclean end",
+         [&] {
+             endRun();
+             EXPECT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", copy.toStdString(),
+                                                              Paths::workingFolder().toStdString()}), 0);
+             startRun();
+             dialogs().answers = {Answer::Yes};
+             return m_commands->openFirstProject();
+         },
+         {DesignerTexts::kRecoverQuestion, warning}, kTitle},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs().shown.clear();
+
+        EXPECT_TRUE(row.open());
+
+        EXPECT_TRUE(project().IsOpen());
+        ASSERT_EQ(network().Count(), 1);
+        EXPECT_EQ(static_cast<TParentAddrNode *>(network().Items(0))->Children()->Count(), 0);
+        EXPECT_EQ(shownTexts(), row.boxes);
+        ASSERT_FALSE(dialogs().shown.empty());
+        EXPECT_EQ(dialogs().shown.back().icon, DialogService::Icon::Warning);
+        EXPECT_EQ(dialogs().shown.back().caption, row.caption);
+        EXPECT_EQ(m_windows.shownCaption, row.caption);
     }
 }

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "PartialLoadReportPrinter.h"
 
 #include "model/FileHelpers.h"
 #include "platform/IniDocument.h"
@@ -114,34 +115,48 @@ TEST_F(TNetworkTest, LoadStructure_RebuildsTheTree)
     EXPECT_FALSE(QDir(workingFolder() + QStringLiteral("System_clone1")).exists());
 }
 
-TEST_F(TNetworkTest, LoadStructure_StopsAtTheFirstNodeThatCannotBeMade)
+// Loading stopped at the first node it could not make: the rest of a good structure
+// was dropped, and nobody learnt which file had failed.
+TEST_F(TNetworkTest, LoadStructure_LeavesOutWhatCannotBeMade_LoadsTheRest_AndNamesIt)
 {
     TController *controller = buildController();
     m_network.SaveStructure(0);
     const QString structure = structurePath(controller);
     const QString original = readText(structure);
     const QString controllerFile = Paths::fileNamePart(controller->FileName());
+    using namespace UnreadReason;
+    using Entry = PartialLoadReport::Entry;
     struct Row
     {
         const char *name;
         QString from, to;
-        int buses;
-        int devices; ///< of the first bus unit
+        QStringList tree; ///< what loads: bus units, their devices after ":"
+        std::vector<std::pair<QString, QString>> unread; ///< file in the folder, reason
     };
+    const QString a = QStringLiteral("A:A1,A2"), b = QStringLiteral("B:");
+    const QString aFile = QStringLiteral("2026121310003.ini"), a1File = QStringLiteral("2026121310005.ini"),
+                  a2File = QStringLiteral("2026121310006.ini");
     const std::vector<Row> rows = {
         {"second bus unit file missing", QStringLiteral("Bus_2=2026121310004.ini"), QStringLiteral("Bus_2=gone.ini"),
-         1, 2},
-        {"name leading out of the folder", QStringLiteral("Bus_1=2026121310003.ini"),
-         QStringLiteral("Bus_1=..\\..\\2026121310003.ini"), 0, 0},
-        {"controller file listed as a bus unit", QStringLiteral("Bus_1=2026121310003.ini"),
-         QStringLiteral("Bus_1=") + controllerFile, 0, 0},
-        {"detector file listed as a bus unit", QStringLiteral("Bus_1=2026121310003.ini"),
-         QStringLiteral("Bus_1=2026121310005.ini"), 0, 0},
+         {a}, {{"gone.ini", kMissing}}},
+        {"first bus unit file missing: its devices have no place, the second loads",
+         QStringLiteral("Bus_1=") + aFile, QStringLiteral("Bus_1=gone.ini"),
+         {b}, {{"gone.ini", kMissing}, {a1File, kParentMissing}, {a2File, kParentMissing}}},
+        {"name leading out of the folder", QStringLiteral("Bus_1=") + aFile, QStringLiteral("Bus_1=..\\..\\") + aFile,
+         {b}, {{"..\\..\\" + aFile, kBadFileName}, {a1File, kParentMissing}, {a2File, kParentMissing}}},
+        {"controller file listed as a bus unit", QStringLiteral("Bus_1=") + aFile, QStringLiteral("Bus_1=") + controllerFile,
+         {b}, {{controllerFile, kListedTwice}, {a1File, kParentMissing}, {a2File, kParentMissing}}},
+        {"detector file listed as a bus unit", QStringLiteral("Bus_1=") + aFile, QStringLiteral("Bus_1=") + a1File,
+         {b}, {{a1File, kWrongPlace}, {a1File, kParentMissing}, {a2File, kParentMissing}}},
         // Two nodes over one file: removing one deleted the other's file.
-        {"bus unit file listed twice", QStringLiteral("Bus_2=2026121310004.ini"),
-         QStringLiteral("Bus_2=2026121310003.ini"), 1, 2},
-        {"detector file listed twice", QStringLiteral("2=2026121310006.ini"), QStringLiteral("2=2026121310005.ini"), 1,
-         1},
+        {"bus unit file listed twice", QStringLiteral("Bus_2=2026121310004.ini"), QStringLiteral("Bus_2=") + aFile,
+         {a}, {{aFile, kListedTwice}}},
+        {"detector file listed twice", QStringLiteral("2=") + a2File, QStringLiteral("2=") + a1File,
+         {QStringLiteral("A:A1"), b}, {{a1File, kListedTwice}}},
+        {"controller file missing: nothing has a place", QStringLiteral("Controller=") + controllerFile,
+         QStringLiteral("Controller=gone.ini"), {},
+         {{"gone.ini", kMissing}, {aFile, kParentMissing}, {a1File, kParentMissing}, {a2File, kParentMissing},
+          {"2026121310004.ini", kParentMissing}}},
     };
     int number = 0;
     for (const Row &row : rows) {
@@ -150,21 +165,37 @@ TEST_F(TNetworkTest, LoadStructure_StopsAtTheFirstNodeThatCannotBeMade)
         ASSERT_TRUE(text.contains(row.from));
         writeText(structure, text.replace(row.from, row.to).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         TNetwork loaded;
+        PartialLoadReport unread;
+        const QString folder = cloneFolder(controller, ++number);
 
-        EXPECT_FALSE(loaded.LoadStructure(cloneFolder(controller, ++number)));
+        EXPECT_FALSE(loaded.LoadStructure(folder, &unread));
 
-        ASSERT_EQ(loaded.Count(), 1);
-        EXPECT_EQ(childrenOf(loaded.Items(0)).Count(), row.buses);
-        if (row.buses > 0) {
-            EXPECT_EQ(childrenOf(childrenOf(loaded.Items(0)).Items(0)).Count(), row.devices);
+        QStringList tree;
+        if (loaded.Count() > 0) {
+            EXPECT_EQ(loaded.Count(), 1);
+            for (TAddrNode *bus : childrenOf(loaded.Items(0)))
+                tree << bus->Name() + u':' + names(childrenOf(bus)).join(u',');
         }
+        EXPECT_EQ(tree, row.tree);
+        std::vector<Entry> expected;
+        for (const auto &[file, reason] : row.unread)
+            expected.push_back({folder + file, reason});
+        EXPECT_EQ(unread.entries(), expected);
     }
     writeText(structure, original);
     EXPECT_EQ(filesIn(folderOf(controller)).size(), 6);
+}
+
+TEST_F(TNetworkTest, LoadStructure_FolderThatCannotBeLoaded_IsNamed)
+{
     TNetwork loaded;
-    EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("..\\")));
-    EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("System_none\\")));
+    PartialLoadReport unread;
+    EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("..\\"), &unread));
+    EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("System_none\\"), &unread));
     EXPECT_EQ(loaded.Count(), 0);
+    EXPECT_EQ(unread.entries(), (std::vector<PartialLoadReport::Entry>{
+                                    {QStringLiteral("..\\"), UnreadReason::kBadFolderName},
+                                    {QStringLiteral("System_none\\structure.ini"), UnreadReason::kMissing}}));
 }
 
 // A project.ini that named one folder for two controllers loaded two controllers over
@@ -176,10 +207,12 @@ TEST_F(TNetworkTest, LoadStructure_FolderLoadedAlready_IsNotLoadedAgain)
     const QString clone = cloneFolder(controller, 1);
     TNetwork loaded;
     ASSERT_TRUE(loaded.LoadStructure(clone));
+    PartialLoadReport unread;
 
-    EXPECT_FALSE(loaded.LoadStructure(clone));
+    EXPECT_FALSE(loaded.LoadStructure(clone, &unread));
 
     EXPECT_EQ(loaded.Count(), 1);
+    EXPECT_TRUE(unread.isEmpty()) << "its files did load, once";
     EXPECT_EQ(filesIn(workingFolder() + QStringLiteral("System_clone1")).size(), 6);
 }
 

@@ -2,6 +2,8 @@
 // password, closed, opened again and compared; failures leave nothing behind.
 #include "model/TProject.h"
 
+#include "PartialLoadReportPrinter.h"
+
 #include "platform/DialogService.h"
 #include "model/EventPump.h"
 #include "model/FileHelpers.h"
@@ -283,6 +285,7 @@ TEST_F(TProjectTest, SaveWithPassword_CloseAndOpen_GivesTheSameProject)
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text, QStringLiteral("Невозможно открыть проект: неправильный пароль"));
     EXPECT_EQ(describeNetwork(), tree);
+    EXPECT_TRUE(project->unreadFiles().isEmpty());
     EXPECT_EQ(readFile(working() + "project.ini"), contents);
     EXPECT_EQ(readFile(structureFile(0)), structure1);
     EXPECT_EQ(readFile(structureFile(1)), structure2);
@@ -649,4 +652,50 @@ TEST_F(TProjectTest, LeftOverWorkingFolder_LoadsWithoutFileName)
     EXPECT_FALSE(project->IsOpen());
     EXPECT_EQ(network.Count(), 0);
     EXPECT_FALSE(project->lastError().isEmpty());
+}
+
+// A project whose structure named a node file that the archive lacked opened without
+// that node and its devices, and without a word; a save then wrote the smaller network
+// over the file. The project still opens with what loaded, and says what did not.
+TEST_F(TProjectTest, ProjectLackingFiles_OpensWithTheRest_AndNamesWhatIsMissing)
+{
+    project->New();
+    buildProject();
+    project->Save(outside.filePath("whole.zip"));
+    TAddrNode *bus = childOf(network.Items(1), 0);
+    const QString dir = bus->GetNodeDir();
+    const QString busFile = Paths::fileNamePart(bus->FileName());
+    const QString planFile = plans.Items(0)->PlanFile;
+    QStringList lost{busFile};
+    for (TAddrNode *detector : *static_cast<TParentAddrNode *>(bus)->Children())
+        lost << Paths::fileNamePart(detector->FileName());
+    QStringList tree;
+    for (const QString &line : describeNetwork())
+        if (std::none_of(lost.begin(), lost.end(), [&](const QString &file) { return line.endsWith(dir + file); }))
+            tree << line;
+    const QString copy = outside.filePath("copy");
+    ASSERT_EQ(runTool(outside.path(), {"cp", "-a", working().toStdString(), copy.toStdString()}), 0);
+    project->Close();
+    ASSERT_TRUE(QFile::remove(Paths::joinStoredPath(copy, dir) + busFile));
+    ASSERT_TRUE(QFile::remove(copy + "/Plans/" + planFile));
+    const QString damaged = outside.filePath("damaged.zip");
+    ASSERT_TRUE(ZipWriter().packFolder(copy, damaged).ok());
+    dialogs->shown.clear();
+
+    ASSERT_TRUE(project->Open(damaged));
+
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(project->FileName(), damaged);
+    EXPECT_EQ(describeNetwork(), tree) << "the first controller whole, the second with its other bus unit";
+    ASSERT_EQ(plans.Count(), 1) << "a plan without its file stays, empty";
+    EXPECT_EQ(plans.Items(0)->Count(), 0);
+    std::vector<PartialLoadReport::Entry> expected{{dir + busFile, UnreadReason::kMissing}};
+    for (const QString &file : lost.mid(1))
+        expected.push_back({dir + file, UnreadReason::kParentMissing});
+    expected.push_back({"Plans\\" + planFile, UnreadReason::kMissing});
+    EXPECT_EQ(project->unreadFiles().entries(), expected);
+    EXPECT_TRUE(dialogs->shown.empty()) << "the designer tells the user, once the project shows";
+
+    project->Close();
+    EXPECT_TRUE(project->unreadFiles().isEmpty());
 }

@@ -1,0 +1,52 @@
+#pragma once
+// What a project load could not read while it kept everything else: node files,
+// structure files and plan files, each named as the project names it
+// ("System_2026121318475012\2026121318475023.ini", "Plans\2026121318480077.ini"),
+// with the reason. A save writes the network as it loaded, so the user is told
+// before working on it.
+
+#include <QString>
+
+#include <vector>
+
+/// Why a file of the project was not read, as the user reads it.
+namespace UnreadReason {
+inline const QString kMissing = QStringLiteral("файл не найден");
+inline const QString kUnreadable = QStringLiteral("файл не читается");
+inline const QString kBadFileName = QStringLiteral("недопустимое имя файла");
+inline const QString kBadFolderName = QStringLiteral("недопустимое имя папки");
+inline const QString kListedTwice = QStringLiteral("файл указан в структуре повторно");
+/// The file holds no node of the level its place in the structure file asks for.
+inline const QString kWrongPlace = QStringLiteral("узел не подходит к своему месту в структуре");
+/// A device whose bus unit, or a bus unit whose controller, did not load has no place.
+inline const QString kParentMissing = QStringLiteral("не загружен узел, к которому он подключён");
+} // namespace UnreadReason
+
+class PartialLoadReport
+{
+public:
+    struct Entry
+    {
+        QString file; ///< as the project names it: "System_<stamp>\<file>", "Plans\<file>"
+        QString reason;
+        bool operator==(const Entry &) const = default;
+    };
+
+    /// The box shows this many files; a damaged project may name thousands.
+    static constexpr int kShownEntries = 10;
+    /// Longer names are cut: a damaged file may hold a name of any length.
+    static constexpr int kLongestName = 80;
+
+    void add(const QString &file, const QString &reason) { m_entries.push_back({file, reason}); }
+    void clear() { m_entries.clear(); }
+    bool isEmpty() const { return m_entries.empty(); }
+    const std::vector<Entry> &entries() const { return m_entries; }
+
+    /// The warning the user reads: that the project loaded only in part, the first
+    /// kShownEntries files one a line under their reasons, "и ещё N" for the rest,
+    /// and what a save then does.
+    QString text() const;
+
+private:
+    std::vector<Entry> m_entries;
+};
