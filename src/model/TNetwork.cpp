@@ -231,6 +231,9 @@ bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread
     } catch (const std::exception &error) {
         leaveOut(structureName, SystemError::textOf(error));
         return false;
+    } catch (...) {
+        leaveOut(structureName, UnreadReason::kUnreadable);
+        return false;
     }
 }
 
