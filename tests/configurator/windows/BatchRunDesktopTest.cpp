@@ -2,10 +2,10 @@
 // QV.exe shows the node's progress in its progress window alone, a tool window with
 // no task-bar button, and its Cancel ends the designer's run.
 
-#include "DesignerFolder.h"
-#include "ProgressLogTexts.h"
-#include "StructureWindowFixture.h"
-#include "WrittenCompanions.h"
+#include "designer/DesignerFolder.h"
+#include "designer/ProgressLogTexts.h"
+#include "designer/StructureWindowFixture.h"
+#include "designer/WrittenCompanions.h"
 
 #include "designer/windows/TfrmProgress.h"
 #include "platform/DateTimeText.h"
