@@ -14,6 +14,7 @@
 #include "support/DevsimProcess.h"
 #include "support/ForeignWindows.h"
 #include "support/QtPrinters.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -66,7 +67,9 @@ protected:
                     continue;
                 }
                 seen.progressShown = true;
-                seen.states = desktop.atomNames(shown, "_NET_WM_STATE");
+                // The window manager takes the window's states over as it manages it.
+                seen.states = desktop.waitForAtom(shown, "_NET_WM_STATE", QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"),
+                                                  kGenerousWaitMs);
                 seen.types = desktop.atomNames(shown, "_NET_WM_WINDOW_TYPE");
                 for (uint32_t other : desktop.managedWindows())
                     if (other != shown && desktop.processId(other) == process)
