@@ -6,8 +6,9 @@
 // hold blanks travel between their opening and closing words (-caption ...
 // /caption), which the children's parsers read up to the closing word.
 //
-// Paths are relative to the designer's folder, the children's working folder:
-// "tmpprjct/System_2026121318475012/2026121318480133.dcf".
+// The configurator's paths are relative to the designer's folder, the children's
+// working folder: "tmpprjct/System_2026121318475012/2026121318480133.dcf". The
+// journal reader's data folder (-dir) is absolute, the designer's folder in front.
 
 #include <QString>
 #include <QStringList>

@@ -515,7 +515,7 @@ TEST_F(DeviceOperationsDevsim, PermanentReading_RepeatsWhileReadsSucceedAndStops
     EXPECT_EQ(states, (QList<bool>{true, false}));
     EXPECT_EQ(run.returnCode, rcTransferError);
     const int readsWhenStopped = reads;
-    // A fixed wait of two intervals of the reading: it shows that no read follows.
+    // A fixed wait proves an absence: in two intervals of the reading, no read follows.
     waitFor([] { return false; }, 2 * PermanentReading::kIntervalMs);
     EXPECT_EQ(reads, readsWhenStopped) << "no read after the failure";
 }

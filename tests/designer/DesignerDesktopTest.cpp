@@ -33,25 +33,31 @@ struct Seen
     QRect frame;
 };
 
+/// "x,y wxh"
+std::string shown(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
 std::ostream &operator<<(std::ostream &out, const Seen &seen)
 {
-    return out << "frame " << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x"
-               << seen.frame.height() << (seen.framed ? "" : " (never framed)");
+    return out << "frame " << shown(seen.frame) << (seen.framed ? "" : " (never framed)");
 }
 
 enum class Expect { Anywhere, CentredOnScreen };
 
-/// Waits until the window is framed (and centred on the screen, where expected),
-/// notes where it stands.
+/// Waits until the window is framed, has the keys, stands wholly on the screen (and
+/// centred on it, where expected), and notes where it stands.
 Seen look(QWidget &window, Expect expect = Expect::CentredOnScreen)
 {
     Seen seen;
     seen.framed = DesktopChecks::waitForFramed(window);
-    seen.focused = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 5000);
+    seen.focused = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); },
+                                   kGenerousWaitMs);
     const QPoint centre = DesktopChecks::availableArea(window).center();
     seen.centred = expect == Expect::CentredOnScreen && QTest::qWaitFor(
-        [&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }, 5000);
-    seen.wholly = DesktopChecks::isWhollyOnScreen(window);
+        [&] { return DesktopChecks::offCentre(window, centre).manhattanLength() <= 2; }, kGenerousWaitMs);
+    seen.wholly = QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(window); }, kGenerousWaitMs);
     seen.frame = DesktopChecks::frameOf(window);
     return seen;
 }
@@ -187,7 +193,7 @@ TEST_F(DesignerDesktopTest, CommandsCarriedOut_StructureWindowIsActiveAgain)
         select(window, {first});
         activate(*window);
         command.give();
-        EXPECT_TRUE(QTest::qWaitFor(command.done)) << "not carried out";
+        EXPECT_TRUE(QTest::qWaitFor(command.done, kGenerousWaitMs)) << "not carried out";
         EXPECT_TRUE(DesktopChecks::waitForActive(*window));
     }
 }
@@ -272,17 +278,24 @@ TEST_F(DesignerDesktopTest, SaveDialog_OpensCentredOnTheScreen)
 TEST_F(DesignerDesktopTest, MainStripAndComponentsBox_WhereTheirFormsPutThem)
 {
     const QRect area = DesktopChecks::availableArea(*m_main);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::frameOf(*m_main).topLeft() == area.topLeft(); }))
-        << "frame at " << DesktopChecks::frameOf(*m_main).x() << "," << DesktopChecks::frameOf(*m_main).y();
-    EXPECT_EQ(DesktopChecks::frameOf(*m_main).width(), area.width());
-    EXPECT_TRUE(DesktopChecks::isWhollyOnScreen(*m_main));
+    const auto strip = [&] { return DesktopChecks::frameOf(*m_main); };
+    // The window manager announces the frame before it has fitted the window to it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return strip().topLeft() == area.topLeft() && strip().width() == area.width()
+                   && DesktopChecks::isWhollyOnScreen(*m_main);
+        },
+        kGenerousWaitMs))
+        << "frame " << shown(strip()) << " on the screen area " << shown(area);
 
     m_main->ShowComponentsBox();
     QWidget *box = m_main->frmComponentsBox();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(DesktopChecks::waitForFramed(*box));
-    const QPoint place(2, std::max(79, DesktopChecks::frameOf(*m_main).bottom() + 1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::frameOf(*box).topLeft() == place; }))
-        << "frame at " << DesktopChecks::frameOf(*box).x() << "," << DesktopChecks::frameOf(*box).y();
-    EXPECT_FALSE(DesktopChecks::frameOf(*box).intersects(DesktopChecks::frameOf(*m_main))) << "the box is below the strip, whose frame ends at " << DesktopChecks::frameOf(*m_main).bottom();
+    const auto place = [&] { return QPoint(2, std::max(79, strip().bottom() + 1)); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::frameOf(*box).topLeft() == place(); }, kGenerousWaitMs))
+        << "frame " << shown(DesktopChecks::frameOf(*box)) << ", the strip's " << shown(strip());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !DesktopChecks::frameOf(*box).intersects(strip()); }, kGenerousWaitMs))
+        << "the box is below the strip: frame " << shown(DesktopChecks::frameOf(*box)) << ", the strip's "
+        << shown(strip());
 }

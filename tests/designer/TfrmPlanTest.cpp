@@ -205,8 +205,8 @@ TEST_F(PlanWindowTest, DoubleClick_OpensTheEditorOnADeviceButNotOnAnEmptySpot)
     place(m_plan, m_detectors[0], QPoint(300, 150));
     TfrmPlan *window = openWindow();
     doubleClick(window, at(window, QPoint(500, 50)));
-    // A fixed wait, past the window's 150 ms delay before the editor opens: it shows
-    // that no editor opens.
+    // A fixed wait proves an absence: past the window's 150 ms delay before the
+    // editor opens, no editor has opened.
     QTest::qWait(400);
     EXPECT_TRUE(m_editorLauncher->calls.empty());
 

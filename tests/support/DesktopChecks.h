@@ -2,9 +2,12 @@
 // What a test asks of a window under a window manager: that it is framed, where its
 // frame lies on the screen, and which window has the focus. The frame is the one
 // the window system reports for the window (QWindow), not QWidget's copy of it,
-// which is brought up to date only when the window moves.
+// which is brought up to date only when the window moves. A window manager places,
+// frames and activates a window in steps of its own, each in its own time: a test
+// waits for the state it expects, with the generous bound, and never reads one at once.
 
 #include "platform/ui/WindowFrame.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -27,7 +30,7 @@ inline QRect frameOf(const QWidget &window)
 
 /// Waits until the window is shown and framed, so that frameOf() tells where the
 /// user sees it.
-inline bool waitForFramed(QWidget &window, int timeoutMs = 20000)
+inline bool waitForFramed(QWidget &window, int timeoutMs = kGenerousWaitMs)
 {
     return QTest::qWaitForWindowExposed(&window, timeoutMs)
         && QTest::qWaitFor([&window] { return isFramed(window); }, timeoutMs);
@@ -57,7 +60,7 @@ inline QPoint offCentre(const QWidget &window, const QPoint &centre)
 QString shownTitle(const QWidget &window);
 
 /// Waits until the window is the application's active window.
-inline bool waitForActive(QWidget &window, int timeoutMs = 20000)
+inline bool waitForActive(QWidget &window, int timeoutMs = kGenerousWaitMs)
 {
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, timeoutMs);
 }

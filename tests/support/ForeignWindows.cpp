@@ -95,6 +95,17 @@ QStringList ForeignWindows::atomNames(uint32_t window, const char *name)
     return names;
 }
 
+QStringList ForeignWindows::waitForAtom(uint32_t window, const char *property, const QString &name, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QStringList names = atomNames(window, property);
+    while (!names.contains(name) && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        names = atomNames(window, property);
+    }
+    return names;
+}
+
 QRect ForeignWindows::clientRect(uint32_t window)
 {
     if (!m_connection)

@@ -36,6 +36,9 @@ public:
     uint32_t processId(uint32_t window);
     /// The names of the atoms of a property such as _NET_WM_STATE or _NET_WM_WINDOW_TYPE.
     QStringList atomNames(uint32_t window, const char *property);
+    /// The names of the atoms of a property once they include the one named, waiting
+    /// up to the time-out; the names last read when it never comes.
+    QStringList waitForAtom(uint32_t window, const char *property, const QString &name, int timeoutMs);
     /// The client area, in the window's own coordinates.
     QRect clientRect(uint32_t window);
     /// A left click at the point of the client area: a press and a release.

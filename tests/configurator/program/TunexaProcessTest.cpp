@@ -1,8 +1,9 @@
 // Tunexa run as the designer runs it: a separate process with a command line and
 // an exit code, in a program folder of its own, without any display.
 
-#include "../DeviceFileSample.h"
-#include "../OperationsSample.h"
+#include "configurator/DeviceFileSample.h"
+#include "configurator/OperationsSample.h"
+
 #include "support/ArgumentDataBaseFixture.h"
 #include "support/BriefAnswerTime.h"
 #include "support/DevsimProcess.h"

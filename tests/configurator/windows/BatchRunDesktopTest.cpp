@@ -2,10 +2,10 @@
 // QV.exe shows the node's progress in its progress window alone, a tool window with
 // no task-bar button, and its Cancel ends the designer's run.
 
-#include "DesignerFolder.h"
-#include "ProgressLogTexts.h"
-#include "StructureWindowFixture.h"
-#include "WrittenCompanions.h"
+#include "designer/DesignerFolder.h"
+#include "designer/ProgressLogTexts.h"
+#include "designer/StructureWindowFixture.h"
+#include "designer/WrittenCompanions.h"
 
 #include "designer/windows/TfrmProgress.h"
 #include "platform/DateTimeText.h"
@@ -14,6 +14,7 @@
 #include "support/DevsimProcess.h"
 #include "support/ForeignWindows.h"
 #include "support/QtPrinters.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -66,7 +67,9 @@ protected:
                     continue;
                 }
                 seen.progressShown = true;
-                seen.states = desktop.atomNames(shown, "_NET_WM_STATE");
+                // The window manager takes the window's states over as it manages it.
+                seen.states = desktop.waitForAtom(shown, "_NET_WM_STATE", QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"),
+                                                  kGenerousWaitMs);
                 seen.types = desktop.atomNames(shown, "_NET_WM_WINDOW_TYPE");
                 for (uint32_t other : desktop.managedWindows())
                     if (other != shown && desktop.processId(other) == process)

@@ -33,6 +33,7 @@ TEST_F(ConfiguratorDesktop, MainWindow_OpensCentredOnTheScreenWithItsFrame)
 
     const QPoint centre = DesktopChecks::availableArea(*window).center();
     EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::offCentre(*window, centre).manhattanLength() <= 2; }, kGenerousWaitMs))
-        << "frame centre " << window->frameGeometry().center().x() << "," << window->frameGeometry().center().y();
-    EXPECT_TRUE(DesktopChecks::isWhollyOnScreen(*window));
+        << "frame centre " << DesktopChecks::frameOf(*window).center().x() << ","
+        << DesktopChecks::frameOf(*window).center().y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DesktopChecks::isWhollyOnScreen(*window); }, kGenerousWaitMs));
 }

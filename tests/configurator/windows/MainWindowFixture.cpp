@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
+#include "configurator/DeviceFileSample.h"
 
-#include "../DeviceFileSample.h"
 #include "configurator/DeviceDocument.h"
 #include "platform/Paths.h"
 #include "platform/zip/ZipExtractor.h"

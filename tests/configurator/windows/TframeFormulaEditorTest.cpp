@@ -1,7 +1,8 @@
 // The formula editor frame driven offscreen as a user drives it: typing with its item
 // list and hint boxes, Apply and Restore, the emulator, and the read-only case.
 
-#include "OperationRecorders.h"
+#include "configurator/OperationRecorders.h"
+
 #include "configurator/FormulaEngine.h"
 #include "configurator/windows/FormulaEdit.h"
 #include "configurator/windows/FormulaItemList.h"

@@ -112,7 +112,7 @@ TEST_F(MainWindowOperations, PermanentReading_GoesOnWhileReadsSucceedAndIsUnchec
     EXPECT_EQ(process.ReturnCode, rcTransferError);
     EXPECT_EQ(messageTexts().last(), QStringLiteral("Ошибка чтения параметра"));
     const int messages = int(messageTexts().size());
-    // A fixed wait of three intervals of the reading: it shows that no read follows.
+    // A fixed wait proves an absence: in three intervals of the reading, no read follows.
     waitFor([] { return false; }, 3 * PermanentReading::kIntervalMs);
     EXPECT_EQ(messageTexts().size(), messages) << "no read after the failure";
 }

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
+#include "configurator/DeviceFileSample.h"
 
-#include "../DeviceFileSample.h"
 #include "configurator/DeviceDocument.h"
 #include "configurator/windows/TframeDefaultData.h"
 #include "configurator/windows/TframeDefaultEditor.h"

@@ -123,7 +123,9 @@ TEST_F(TfrmProgressTest, ThousandsOfSteps_PaintOnlyWhatChanged)
     // percentage, at the screen's pace: here a step that took longer than a frame.
     for (int i = 0; i < 1000; ++i)
         window.Step();
-    QTest::qSleep(20); // the operation's own work, without the event loop
+    // No wait: the time the operation spends on its own work, past a frame of the
+    // screen, without a turn of the event loop; a loaded machine only lengthens it.
+    QTest::qSleep(20);
     paintsBefore = counter.paints;
     for (int i = 0; i < 1000; ++i)
         window.Step();
