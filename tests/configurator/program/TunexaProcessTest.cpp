@@ -299,6 +299,34 @@ TEST_F(TunexaProcess, BatchWriteOfANodeWithFormulas_SendsTheTableAndTheFormulas)
     EXPECT_TRUE(sent.contains(QStringLiteral("020102032001000105"))) << "the delay 5";
 }
 
+TEST_F(TunexaProcess, BatchWriteWithStateIdsNoCodeCarries_EndsWithDataErrorsAndSendsNothing)
+{
+    // The ID went raw into the argument table's write request: the device met letters,
+    // blanks or Cyrillic where hex digits belong, and 0x05 ended the frame early; every
+    // retry failed and the write ended with 4 after 15 s.
+    // SQL expressions of the ID that formula 1's Дат[3,17].Пожар gets; the last is the
+    // bytes 05 01 and a digit.
+    const QString ids[] = {QStringLiteral("'ZZZ'"), QStringLiteral("'0 1'"), QStringLiteral("'яяя'"),
+                           QStringLiteral("char(5, 1) || '1'")};
+    for (const QString &id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(
+            file("ArgDef.mdb"), QStringLiteral("UPDATE StatesDet SET ID = %1 WHERE Denotation = 'Пожар';").arg(id)));
+        DevsimProcess device;
+        ASSERT_TRUE(device.start(QString::fromUtf8(kBlankDevice))) << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        const QByteArray before = fileBytes("node.dcf");
+
+        const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
+        EXPECT_EQ(fileBytes("node.dcf"), before);
+    }
+}
+
 TEST_F(TunexaProcess, ArgumentDatabaseWithAnEndlessView_EndsWithDatabaseErrorAndLeavesTheDevice)
 {
     // A view over an endless recursive query kept "Tunexa -read" at 100 % CPU for
