@@ -259,10 +259,16 @@ TEST_F(TunexaProcess, BatchReadThatFails_EndsWithItsCodeAndLeavesTheFile)
         int code;
         bool quiet;
     };
-    // Formula 1's token 0x41 is no operand or operation a formula text can say.
+    // Formula 1's token 0x41 is no operand or operation a formula text can say. The
+    // UNSIGNED8 0x2001 answered with 255 bytes was saved as 510 digits with code 0.
+    const QString device = QString::fromUtf8(kOtherDevice);
     const std::vector<Case> cases = {
-        {"a reply that cannot be decoded",
-         QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"), 5, false},
+        {"a reply that cannot be decoded", QString(device).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"),
+         5, false},
+        {"an UNSIGNED8 answered with 255 bytes",
+         QString(device).replace("2001.00 2A", QStringLiteral("2001.00 ") + QString(510, u'7')), 5, false},
+        {"a reply whose length field does not count its data",
+         device + QStringLiteral("fault 0101020320010001 * unsolicited 01010203200100012A2A\n"), 5, false},
         {"a silent device", QStringLiteral("answer-time 0\nfault * * silent\n"), 4, true},
     };
     for (const Case &c : cases) {
