@@ -1,11 +1,15 @@
 #include "configurator/ArgumentCodec.h"
 
+#include "configurator/ArgumentCodeFields.h"
 #include "configurator/ArgumentQueries.h"
 #include "configurator/FormulaTokens.h"
 #include "platform/NumberText.h"
 #include "configurator/TDataBase.h"
 
 namespace {
+
+/// The state's ID fills the last three characters of a code.
+constexpr int kStateIdDigits = 3;
 
 std::optional<int> indexValue(QStringView text)
 {
@@ -70,18 +74,26 @@ bool ArgumentCodec::FindArgumentType(const QString &denotation, QString &statesT
     TDataBase &db = m_queries.dataBase();
     if (!m_queries.typeOfDenotation(denotation) || db.RecordCount() != 1)
         return false;
-    const int busMin = db.FieldAsInteger(QStringLiteral("BusMin"));
-    const int busMax = db.FieldAsInteger(QStringLiteral("BusMax"));
-    const int addrMin = db.FieldAsInteger(QStringLiteral("AddrMin"));
-    const int addrMax = db.FieldAsInteger(QStringLiteral("AddrMax"));
-    if (busMin != busMax && (loop < busMin || loop > busMax))
+    // A fixed range gives the code its loop or address, and the type number is two of
+    // its digits: a value outside a byte or no number at all names no device.
+    const auto byteField = [&db](const char *column) {
+        return ArgumentCodeFields::number(db.FieldAsString(QLatin1String(column)), 0xFF);
+    };
+    const auto busMin = byteField("BusMin");
+    const auto busMax = byteField("BusMax");
+    const auto addrMin = byteField("AddrMin");
+    const auto addrMax = byteField("AddrMax");
+    const auto type = byteField("TypeNum");
+    if (!busMin || !busMax || !addrMin || !addrMax || !type)
         return false;
-    if (addrMin != addrMax && (address < addrMin || address > addrMax))
+    if (*busMin != *busMax && (loop < *busMin || loop > *busMax))
         return false;
-    loop = busMin == busMax ? busMin : loop;
-    address = addrMin == addrMax ? addrMin : address;
+    if (*addrMin != *addrMax && (address < *addrMin || address > *addrMax))
+        return false;
+    loop = *busMin == *busMax ? *busMin : loop;
+    address = *addrMin == *addrMax ? *addrMin : address;
     statesTable = db.FieldAsString(QStringLiteral("StatesTable"));
-    typeNumber = db.FieldAsInteger(QStringLiteral("TypeNum")) & 0xFF;
+    typeNumber = *type;
     return true;
 }
 
@@ -90,7 +102,10 @@ bool ArgumentCodec::FindStateId(const QString &state, const QString &statesTable
     TDataBase &db = m_queries.dataBase();
     if (!m_queries.idOfState(statesTable, state) || db.RecordCount() != 1)
         return false;
-    id = db.FieldAsString(QStringLiteral("ID"));
+    const auto digits = ArgumentCodeFields::hexDigits(db.FieldAsString(QStringLiteral("ID")), kStateIdDigits);
+    if (!digits)
+        return false;
+    id = *digits;
     return true;
 }
 
@@ -112,9 +127,8 @@ bool ArgumentCodec::ArgumentTextToCode(const QString &text, QString &code)
     QString id;
     if (!FindStateId(state, statesTable, id))
         return false;
-    // The code has room for one loop digit and a three-character ID; anything wider
-    // would shift every later field of the device's table.
-    if (loop < 0 || loop > 15 || address < 0 || address > 255 || id.size() != 3)
+    // The code has room for one loop digit; a wider loop would shift the state ID.
+    if (loop < 0 || loop > 0xF || address < 0 || address > 0xFF)
         return false;
     code = NumberText::hexText(quint64(typeNumber), 2) + NumberText::hexText(quint64(address), 2)
            + NumberText::hexText(quint64(loop), 1) + id;

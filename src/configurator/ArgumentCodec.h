@@ -15,7 +15,8 @@ public:
     explicit ArgumentCodec(ArgumentQueries &queries) : m_queries(queries) {}
 
     /// The code of an argument text; false for a text without a dot, malformed or
-    /// out-of-range indices, and a type or state the database does not name once.
+    /// out-of-range indices, a type or state the database does not name once, and a
+    /// database value the code cannot carry (see FindArgumentType, FindStateId).
     bool ArgumentTextToCode(const QString &text, QString &code);
     /// The text of a code; false for a code that is not 8 hex-like characters or that
     /// the database does not name once. `text` keeps what was found so far.
@@ -27,7 +28,9 @@ public:
     static bool SplitIndices(QString &text, int &loop, int &address);
     /// The type of a template with the indices given: its states table, the effective
     /// address and loop (a fixed range gives its single value), and its type number.
+    /// False when a range bound or the type number is not a number from 0 to 255.
     bool FindArgumentType(const QString &denotation, QString &statesTable, int &address, int &loop, int &typeNumber);
+    /// The ID of a state; false unless it is three upper-case hex digits.
     bool FindStateId(const QString &state, const QString &statesTable, QString &id);
 
 private:

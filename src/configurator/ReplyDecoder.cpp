@@ -15,8 +15,8 @@ namespace {
 
 constexpr qsizetype kHeadLength = 14;
 constexpr qsizetype kDataStart = 16;
-/// Each argument-table entry is 4 bytes: 8 hex digits.
-constexpr qsizetype kEntryDigits = 8;
+/// Each argument-table entry and each formula sub-index is 4 bytes: 8 hex digits.
+constexpr qsizetype kSlotDigits = 8;
 /// Each formula token is 2 bytes: 4 hex digits.
 constexpr qsizetype kTokenDigits = 4;
 
@@ -46,11 +46,13 @@ bool ReplyDecoder::parse(const QString &text, Reply &reply)
     const auto index = hexNumber(QStringView(text).mid(8, 4));
     const auto sub = hexNumber(QStringView(text).mid(12, 2));
     const auto bytes = hexNumber(QStringView(text).mid(kHeadLength, 2));
-    if (!index || !sub || !bytes || text.size() < kDataStart + 2 * qsizetype(*bytes))
+    if (!index || !sub || !bytes)
         return false;
     reply.index = quint16(*index);
     reply.sub = int(*sub);
-    reply.data = text.mid(kDataStart, 2 * qsizetype(*bytes));
+    reply.data = text.mid(kDataStart);
+    // Digits lost or gained on the way leave the length field telling another story.
+    reply.lengthAgrees = reply.data.size() == 2 * qsizetype(*bytes);
     return true;
 }
 
@@ -91,7 +93,7 @@ bool ReplyDecoder::decodeTableEntry(TDictionary &dictionary, TIndex &object, con
 {
     TArgTable &table = dictionary.ArgTable;
     const int entry = reply.sub - 1;
-    if (entry < 0 || entry >= table.EntryCount() || reply.data.size() != kEntryDigits)
+    if (entry < 0 || entry >= table.EntryCount() || !reply.lengthAgrees || reply.data.size() != kSlotDigits)
         return fail(dictionary, object, kValueError);
     table.SetArgumentText(entry, reply.data);
     return true;
@@ -106,6 +108,10 @@ bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const 
     }
     if (!object.Changed)
         return true;
+    // A sub-index holds two tokens; more would give the formula tokens that the
+    // object has no room for, and a part of a token is a damaged one.
+    if (!reply.lengthAgrees || reply.data.size() > kSlotDigits || reply.data.size() % kTokenDigits != 0)
+        return fail(dictionary, object, kFormulaDamaged);
     TArgTable &table = dictionary.ArgTable;
     for (qsizetype digit = 0; digit + kTokenDigits <= reply.data.size(); digit += kTokenDigits) {
         const auto token = hexNumber(QStringView(reply.data).mid(digit, kTokenDigits));
@@ -149,7 +155,7 @@ bool ReplyDecoder::decodeValue(TDictionary &dictionary, TIndex &object, const Re
             return fail(dictionary, object, kValueError);
         element = found->get();
     }
-    if (!ValueEncoding::decode(*element, reply.data))
+    if (!reply.lengthAgrees || !ValueEncoding::decode(*element, reply.data))
         return fail(dictionary, *element, kValueError);
     return true;
 }

@@ -28,9 +28,11 @@ public:
     /// The dictionary's argument table is emptied first when the replies hold it, so
     /// that it is exactly the device's; a read without the table leaves it alone.
     bool DecodeReplies(TDictionary &dictionary, const QStringList &replies);
-    /// Decodes one reply; false for a reply of an object or sub-index the dictionary
-    /// does not hold (without a message) and for data that does not fit its element
-    /// (with a message about that element).
+    /// Decodes one reply; false for a reply of an object the dictionary does not hold
+    /// (without a message) and for a sub-index it lacks or data that does not fit its
+    /// element (with a message about that element). Data fits when the length field
+    /// counts its bytes and the element's kind takes it (ValueEncoding::decode); a
+    /// formula's sub-index brings at most its two tokens, a table entry its 4 bytes.
     bool DecodeReply(TDictionary &dictionary, const QString &reply);
 
 private:
@@ -38,7 +40,10 @@ private:
     {
         quint16 index = 0;
         int sub = 0;
+        /// Every digit after the length field.
         QString data;
+        /// The length field counts the data's bytes.
+        bool lengthAgrees = false;
     };
 
     static bool parse(const QString &text, Reply &reply);

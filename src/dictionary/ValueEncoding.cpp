@@ -83,11 +83,13 @@ bool decodeInteger(TElement &element, QStringView data)
 {
     if (data.isEmpty() || !isHexText(data))
         return false;
-    // Data wider than the element ("002A" for one byte) is still the device's number:
-    // it is kept as sent, and the value check judges its range.
+    // More bytes than the object's type holds are no value of that type, whatever
+    // their digits say: a file saved with them could not be written again.
     const int size = element.Size;
+    if (data.size() > 2 * size)
+        return false;
     const bool isSigned = element.TypeMin < 0;
-    if (!isSigned || size < 1 || size > 8 || data.size() != 2 * size) {
+    if (!isSigned || size > 8 || data.size() != 2 * size) {
         element.ParameterValue = QStringLiteral("0x") + data.toString();
         return true;
     }
@@ -125,6 +127,15 @@ bool decodeDigits(TElement &element, QStringView data)
         return false;
     element.ParameterValue = data.toString();
     return true;
+}
+
+bool decodeRaw(TElement &element, QStringView data)
+{
+    // A raw value travels as exactly Size bytes both ways (REAL32 4, DOMAIN 8); a type
+    // whose size is not known (0) keeps whatever the device sent.
+    if (element.Size > 0 && data.size() != 2 * qsizetype(element.Size))
+        return false;
+    return decodeDigits(element, data);
 }
 
 } // namespace
@@ -175,7 +186,7 @@ bool decode(TElement &element, QStringView data)
     case Dictionary::kStringKind:
         return element.DataType == kOctetString ? decodeDigits(element, data) : decodeString(element, data);
     default:
-        return decodeDigits(element, data);
+        return decodeRaw(element, data);
     }
 }
 

@@ -31,9 +31,11 @@ Result<QString> lengthField(int bytes, const TElement &element);
 Result<QString> encode(const TElement &element);
 
 /// Stores reply data (hex digits) into the element's ParameterValue. False, with the
-/// value unchanged, when the data does not fit the element's kind. An integer is kept
-/// as "0x" and the digits sent, however many ("002A" for UNSIGNED8 gives "0x002A");
-/// signed data of exactly Size bytes is sign-extended, so INTEGER8 FF reads as -1.
+/// value unchanged, when the data does not fit the element's kind: an integer of more
+/// than Size bytes ("002A" for UNSIGNED8), a raw value of other than Size bytes (when
+/// Size is known), digits that are not hex pairs. An integer is kept as "0x" and the
+/// digits sent ("2A" for UNSIGNED16 gives "0x2A"); signed data of exactly Size bytes
+/// is sign-extended, so INTEGER8 FF reads as -1. A string ends at its first 00.
 bool decode(TElement &element, QStringView data);
 
 /// True for a text of upper- or lower-case hex digits only (an empty text too).

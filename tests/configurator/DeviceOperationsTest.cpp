@@ -101,7 +101,17 @@ TEST_F(DeviceOperationsDecode, PlainReplies_GoToTheirElementOrFailWithAMessage)
         {"sub-index after a gap", reply("201003", "0009"), true, {}},
         {"object the dictionary lacks", reply("999900", "2A"), false, {}},
         {"reply without its length", kHead + QStringLiteral("200100"), false, {}},
-        {"data shorter than its length", kHead + QStringLiteral("2001000200"), false, {}},
+        // the length field and the object's size decide what fits
+        {"data shorter than its length", kHead + QStringLiteral("2001000200"), false,
+         QStringLiteral("Ошибка декодирования параметра | Задержка")},
+        {"data longer than its length", kHead + QStringLiteral("2001000100FF"), false,
+         QStringLiteral("Ошибка декодирования параметра | Задержка")},
+        {"UNSIGNED8 answered with 255 bytes", reply("200100", QByteArray(510, '7').constData()), false,
+         QStringLiteral("Ошибка декодирования параметра | Задержка")},
+        {"sub-index whose length says one byte more", kHead + QStringLiteral("201003030009"), false,
+         QStringLiteral("Ошибка декодирования параметра | Шлейфы \\ Шлейф 3")},
+        {"table entry whose length says five bytes", kHead + QStringLiteral("2200010503113001"), false,
+         QStringLiteral("Ошибка декодирования параметра | Аргументы")},
         {"sub-index the object lacks", reply("201002", "0009"), false, QStringLiteral("Ошибка декодирования параметра | Шлейфы")},
         {"table entry beyond the table", reply("220005", "03113001"), false,
          QStringLiteral("Ошибка декодирования параметра | Аргументы")},
@@ -179,9 +189,20 @@ TEST_F(DeviceOperationsDecode, FormulaReplies_OutsideAReceptionOrDamaged)
     EXPECT_TRUE(operations.DecodeReply(dictionary, reply("210102", "007CFFFF")));
     EXPECT_EQ(object(0x2101).Tokens, before);
 
-    EXPECT_FALSE(operations.DecodeReply(dictionary, kHead + QStringLiteral("2101010401X00101")));
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("2 Нарушение целостности формулы при передаче | Формула 2")});
-    EXPECT_TRUE(object(0x2101).Changed) << "a reception cut short stays marked";
+    // A sub-index holds two tokens: more would overflow the object, part of one is none.
+    const std::pair<const char *, QString> damaged[] = {
+        {"a token that is not hex", kHead + QStringLiteral("2101010401X00101")},
+        {"three tokens in one sub-index", reply("210101", "010001010026")},
+        {"part of a token", reply("210101", "0100FF")},
+        {"a length that does not count the data", kHead + QStringLiteral("2101010501000101")},
+    };
+    for (const auto &[name, text] : damaged) {
+        SCOPED_TRACE(name);
+        log.messages.clear();
+        EXPECT_FALSE(operations.DecodeReply(dictionary, text));
+        EXPECT_EQ(log.lines(), QStringList{QStringLiteral("2 Нарушение целостности формулы при передаче | Формула 2")});
+        EXPECT_TRUE(object(0x2101).Changed) << "a reception cut short stays marked";
+    }
 }
 
 TEST_F(DeviceOperationsDecode, RebuildArgTable_HoldsExactlyTheOperandsOfEveryFormula)

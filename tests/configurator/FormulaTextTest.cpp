@@ -2,6 +2,8 @@
 #include "configurator/FormulaText.h"
 #include "support/QtPrinters.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,19 @@ FormulaTokenList listOf(FormulaFixture &fixture, const QString &aliased)
     }
     tokens << 0xFFFF;
     return tokens;
+}
+
+/// An argument text and its code; an empty code: the text has none.
+using TextAndCode = std::pair<QString, QString>;
+
+void expectCodes(ArgumentCodec &codec, const std::vector<TextAndCode> &cases)
+{
+    for (const auto &[text, expected] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QString code;
+        EXPECT_EQ(codec.ArgumentTextToCode(text, code), !expected.isEmpty());
+        EXPECT_EQ(code, expected);
+    }
 }
 
 } // namespace
@@ -102,7 +117,7 @@ TEST(FormulaText, TokensToText_SlotsOfASmallTableEndAtItsSize)
 
 TEST(ArgumentCodec, TextToCode)
 {
-    const std::vector<std::pair<QString, QString>> cases = {
+    const std::vector<TextAndCode> cases = {
         {u"Дат[3,17].Пожар"_qs, u"03113001"_qs},
         {u"дат[3,17].пожар"_qs, u"03113001"_qs},
         {u"Дат[1,250].Запыленность"_qs, u"03FA1801"_qs},
@@ -125,12 +140,71 @@ TEST(ArgumentCodec, TextToCode)
         {u"Сирена[3].Пожар"_qs, {}},
     };
     FormulaFixture fixture;
-    for (const auto &[text, expected] : cases) {
-        SCOPED_TRACE(text.toStdString());
-        QString code;
-        EXPECT_EQ(fixture.codec().ArgumentTextToCode(text, code), !expected.isEmpty());
-        EXPECT_EQ(code, expected);
-    }
+    expectCodes(fixture.codec(), cases);
+}
+
+TEST(ArgumentCodec, DatabaseValuesTheCodeCannotCarry_LeaveTheOperandWithoutCode)
+{
+    // A states table with the ID "ZZZ", "яяя" or the bytes 05 01 put them raw into the
+    // device's table, and 0x05 ended the request frame early; a type number 300 became
+    // 0x2C, another device's type. The columns have no declared type, so each value
+    // keeps the form it was written in: integer, real, text or NULL.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ArgDef.mdb"));
+    ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(path, QStringLiteral(R"sql(
+CREATE TABLE Root (Denotation TEXT, BusMin, BusMax, AddrMin, AddrMax, StatesTable TEXT, TypeNum);
+INSERT INTO Root VALUES ('Дат[,]', 1, 8, 1, 250, 'States', 3);
+INSERT INTO Root VALUES ('Реал', 2.0, 2.0, ' 7 ', ' 7 ', 'States', 4.0);
+INSERT INTO Root VALUES ('Тип300', 0, 0, 0, 0, 'States', 300);
+INSERT INTO Root VALUES ('ТипМинус', 0, 0, 0, 0, 'States', -1);
+INSERT INTO Root VALUES ('ТипДробь', 0, 0, 0, 0, 'States', 2.5);
+INSERT INTO Root VALUES ('ТипБуквы', 0, 0, 0, 0, 'States', 'x');
+INSERT INTO Root VALUES ('ТипПусто', 0, 0, 0, 0, 'States', NULL);
+INSERT INTO Root VALUES ('ШлейфБуквы', 'x', 'x', 0, 0, 'States', 5);
+INSERT INTO Root VALUES ('АдресПусто', 0, 0, NULL, NULL, 'States', 5);
+INSERT INTO Root VALUES ('Границы[,]', 'x', 8, 1, 250, 'States', 5);
+CREATE TABLE States (ID, Denotation TEXT);
+INSERT INTO States VALUES ('001', 'Пожар');
+INSERT INTO States VALUES (801, 'Счёт');
+INSERT INTO States VALUES ('ZZZ', 'Буквы');
+INSERT INTO States VALUES ('0 1', 'Пробел');
+INSERT INTO States VALUES ('яяя', 'Кириллица');
+INSERT INTO States VALUES (char(5, 1) || '1', 'Управляющие');
+INSERT INTO States VALUES ('00f', 'Строчные');
+INSERT INTO States VALUES ('0001', 'Длинный');
+)sql")));
+    RecordingRunControl run;
+    run.quiet = true;
+    TDataBase dataBase(path, &run);
+    ASSERT_TRUE(dataBase.Connect());
+    ArgumentQueries queries(dataBase);
+    ArgumentCodec codec(queries);
+
+    const std::vector<TextAndCode> cases = {
+        // what a code carries as it is
+        {u"Дат[3,17].Пожар"_qs, u"03113001"_qs},
+        {u"Дат[3,17].Счёт"_qs, u"03113801"_qs},
+        {u"Реал.Пожар"_qs, u"04072001"_qs},
+        // state IDs
+        {u"Дат[3,17].Буквы"_qs, {}},
+        {u"Дат[3,17].Пробел"_qs, {}},
+        {u"Дат[3,17].Кириллица"_qs, {}},
+        {u"Дат[3,17].Управляющие"_qs, {}},
+        {u"Дат[3,17].Строчные"_qs, {}},
+        {u"Дат[3,17].Длинный"_qs, {}},
+        // type numbers
+        {u"Тип300.Пожар"_qs, {}},
+        {u"ТипМинус.Пожар"_qs, {}},
+        {u"ТипДробь.Пожар"_qs, {}},
+        {u"ТипБуквы.Пожар"_qs, {}},
+        {u"ТипПусто.Пожар"_qs, {}},
+        // fixed loop and address, and a range
+        {u"ШлейфБуквы.Пожар"_qs, {}},
+        {u"АдресПусто.Пожар"_qs, {}},
+        {u"Границы[3,17].Пожар"_qs, {}},
+    };
+    expectCodes(codec, cases);
+    EXPECT_EQ(run.returnCode, 0) << "no query failed: the values did";
 }
 
 TEST(ArgumentCodec, CodeToText)

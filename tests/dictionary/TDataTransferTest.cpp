@@ -323,47 +323,55 @@ TEST_F(TDataTransferTest, DecodeValue_StoresWhatEncodesBack)
 
 TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
 {
+    // An UNSIGNED8 answered with 255 bytes was stored as 510 digits, and the file saved
+    // with them could not be written again.
     const struct
     {
+        const char *name;
         quint8 dataType;
-        const char *data;
+        QString data;
     } rows[] = {
-        {UNSIGNED8, "2G"},
-        {UNSIGNED8, ""},
-        {VISIBLE_STRING, "41G100"},
-        {VISIBLE_STRING, "414"},
-        {REAL32, "3FC0000X"},
+        {"not hex", UNSIGNED8, QStringLiteral("2G")},
+        {"no data", UNSIGNED8, QString()},
+        {"not hex in a string", VISIBLE_STRING, QStringLiteral("41G100")},
+        {"half a character", VISIBLE_STRING, QStringLiteral("414")},
+        {"not hex in a raw value", REAL32, QStringLiteral("3FC0000X")},
+        // integers longer than their type, even with leading zeros; signed ones too
+        {"two bytes for one", UNSIGNED8, QStringLiteral("002A")},
+        {"255 bytes for one", UNSIGNED8, QString(510, u'7')},
+        {"two bytes for a signed one", INTEGER8, QStringLiteral("00FF")},
+        {"ten bytes for two", UNSIGNED16, QStringLiteral("0000000000000000002A")},
+        {"nine bytes for eight", INTEGER64, QStringLiteral("00FFFFFFFFFFFFFFFF")},
+        // raw values travel as exactly their size
+        {"five bytes for a REAL32", REAL32, QStringLiteral("3FC0000000")},
+        {"three bytes for a REAL32", REAL32, QStringLiteral("3FC000")},
+        {"four bytes for a DOMAIN of eight", DOMAIN_TYPE, QStringLiteral("00010203")},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.data);
+        SCOPED_TRACE(row.name);
         TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
-        EXPECT_FALSE(transfer.DecodeValue(object, QLatin1String(row.data)));
+        EXPECT_FALSE(transfer.DecodeValue(object, row.data));
         EXPECT_EQ(object->ParameterValue, QStringLiteral("old"));
     }
 }
 
-TEST_F(TDataTransferTest, DecodeValueWiderThanItsEntry_KeepsTheDigitsForTheRangeCheck)
+TEST_F(TDataTransferTest, DecodeValueShorterThanItsType_IsTheNumberSent)
 {
-    // A reply with more bytes than the entry's type was refused as undecodable.
+    // Fewer bytes than the type holds still make its number.
     const struct
     {
         quint8 dataType;
         const char *data;
         const char *value;
-        bool inRange;
     } rows[] = {
-        {UNSIGNED8, "002A", "0x002A", true},
-        {UNSIGNED8, "012A", "0x012A", false},
-        {INTEGER8, "00FF", "0x00FF", false},
-        {UNSIGNED16, "0000000000000000002A", "0x0000000000000000002A", true},
+        {UNSIGNED16, "2A", "0x2A"},
+        {UNSIGNED32, "012A", "0x012A"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.data);
         TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
         ASSERT_TRUE(transfer.DecodeValue(object, QLatin1String(row.data)));
         EXPECT_EQ(object->ParameterValue, QLatin1String(row.value));
-        const auto value = NumberText::parseInt64(object->ParameterValue);
-        EXPECT_EQ(value && *value >= object->MinValue && *value <= object->MaxValue, row.inRange);
     }
 }
 

@@ -296,10 +296,16 @@ TEST_F(TunexaProcess, BatchReadThatFails_EndsWithItsCodeAndLeavesTheFile)
         int code;
         bool quiet;
     };
-    // Formula 1's token 0x41 is no operand or operation a formula text can say.
+    // Formula 1's token 0x41 is no operand or operation a formula text can say. The
+    // UNSIGNED8 0x2001 answered with 255 bytes was saved as 510 digits with code 0.
+    const QString device = QString::fromUtf8(kOtherDevice);
     const std::vector<Case> cases = {
-        {"a reply that cannot be decoded",
-         QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"), 5, false},
+        {"a reply that cannot be decoded", QString(device).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"),
+         5, false},
+        {"an UNSIGNED8 answered with 255 bytes",
+         QString(device).replace("2001.00 2A", QStringLiteral("2001.00 ") + QString(510, u'7')), 5, false},
+        {"a reply whose length field does not count its data",
+         device + QStringLiteral("fault 0101020320010001 * unsolicited 01010203200100012A2A\n"), 5, false},
         {"a silent device", QStringLiteral("answer-time 0\nfault * * silent\n"), 4, true},
     };
     for (const Case &c : cases) {
@@ -334,6 +340,34 @@ TEST_F(TunexaProcess, BatchWriteOfANodeWithFormulas_SendsTheTableAndTheFormulas)
     EXPECT_TRUE(sent.contains(QStringLiteral("020102032200010403113001"))) << sent.join(u'\n').toStdString();
     EXPECT_TRUE(sent.contains(QStringLiteral("02010203210002040026FFFF"))) << sent.join(u'\n').toStdString();
     EXPECT_TRUE(sent.contains(QStringLiteral("020102032001000105"))) << "the delay 5";
+}
+
+TEST_F(TunexaProcess, BatchWriteWithStateIdsNoCodeCarries_EndsWithDataErrorsAndSendsNothing)
+{
+    // The ID went raw into the argument table's write request: the device met letters,
+    // blanks or Cyrillic where hex digits belong, and 0x05 ended the frame early; every
+    // retry failed and the write ended with 4 after 15 s.
+    // SQL expressions of the ID that formula 1's Дат[3,17].Пожар gets; the last is the
+    // bytes 05 01 and a digit.
+    const QString ids[] = {QStringLiteral("'ZZZ'"), QStringLiteral("'0 1'"), QStringLiteral("'яяя'"),
+                           QStringLiteral("char(5, 1) || '1'")};
+    for (const QString &id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(
+            file("ArgDef.mdb"), QStringLiteral("UPDATE StatesDet SET ID = %1 WHERE Denotation = 'Пожар';").arg(id)));
+        DevsimProcess device;
+        ASSERT_TRUE(device.start(QString::fromUtf8(kBlankDevice))) << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        const QByteArray before = fileBytes("node.dcf");
+
+        const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
+        EXPECT_EQ(fileBytes("node.dcf"), before);
+    }
 }
 
 TEST_F(TunexaProcess, ArgumentDatabaseWithAnEndlessView_EndsWithDatabaseErrorAndLeavesTheDevice)
