@@ -88,17 +88,20 @@ private:
 } // namespace
 
 // The archive's view of the inner progress: each move of the bar goes through
-// ArchiveProgress, and the archive stops once the password request was cancelled.
+// ArchiveProgress, and the archive stops once the password request was cancelled,
+// or, where the operation may be stopped, once a stop is requested.
 class TProject::ArchiveProgressRelay : public NullProgress
 {
 public:
-    explicit ArchiveProgressRelay(TProject &project) : m_project(project) {}
+    explicit ArchiveProgressRelay(TProject &project, std::function<bool()> stopRequested = {})
+        : m_project(project), m_stopRequested(std::move(stopRequested)) {}
 
     void setPosition(int percent) override { m_project.ArchiveProgress(percent); }
-    bool isCanceled() const override { return m_project.m_aborted; }
+    bool isCanceled() const override { return m_project.m_aborted || (m_stopRequested && m_stopRequested()); }
 
 private:
     TProject &m_project;
+    std::function<bool()> m_stopRequested;
 };
 
 TProject::TProject(TNetwork &network, TNodesClasses &nodesClasses, TResLib &resLib, TPlansList &plans,
@@ -126,6 +129,11 @@ void TProject::New()
     ZipExtractor extractor;
     extractor.setProgress(&archiveProgress);
     extractor.setPasswordHandler([this](const QString &rejected) { return NeedPassword(rejected); });
+    // The shipped template set is bounded like a project file, but keeps no reserve
+    // of free space: a new project must start wherever it always did.
+    UnpackLimits templateLimits;
+    templateLimits.minFreeBytes = 0;
+    extractor.setLimits(templateLimits);
     const Result<int> unpacked = extractor.extractAll(Paths::executableFolder() + QStringLiteral("templates.zip"), folder);
     m_fileName.clear();
     if (!unpacked) {
@@ -175,10 +183,11 @@ bool TProject::Open(const QString &fileName)
     {
         ProgressWindow progress(m_progress, InnerOperation::OpenProject, 100);
         m_aborted = false;
-        ArchiveProgressRelay archiveProgress(*this);
+        ArchiveProgressRelay archiveProgress(*this, m_stopRequested);
         ZipExtractor extractor;
         extractor.setProgress(&archiveProgress);
         extractor.setPasswordHandler([this](const QString &rejected) { return NeedPassword(rejected); });
+        extractor.setLimits(m_openLimits);
         const Result<int> unpacked = extractor.extractAll(fileName, folder);
         progress.finish();
         if (m_aborted || extractor.aborted()) {

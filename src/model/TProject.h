@@ -12,9 +12,11 @@
 // Lists are numbered from 1; the first missing number ends a list.
 
 #include "model/PartialLoadReport.h"
+#include "platform/zip/UnpackBudget.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class EventPump;
@@ -41,15 +43,20 @@ public:
     void setInnerProgress(Progress *progress) { m_progress = progress; }
     void setPasswordPrompt(PasswordPrompt *prompt) { m_passwordPrompt = prompt; }
     void setEventPump(EventPump *pump) { m_eventPump = pump; }
+    /// Asked while a project file is unpacked: true stops the open as a cancelled
+    /// password request does (the designer asks whether it was told to end).
+    void setStopRequest(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
+    /// What opening a project file may unpack; the defaults of UnpackLimits.
+    void setOpenLimits(const UnpackLimits &limits) { m_openLimits = limits; }
 
     /// A new, empty project from the template archive. Throws SystemError when the
     /// archive cannot be unpacked or its templates or pictures do not load; no
     /// project is open then.
     void New();
     /// Unpacks the project file and loads it. False when it could not be opened or
-    /// loaded: everything is closed again and the reason is shown in the error box.
-    /// A cancelled password request gives true with no project open; the caller
-    /// decides by IsOpen.
+    /// loaded (also when it would unpack past the open limits): everything is closed
+    /// again and the reason is shown in the error box. A cancelled password request
+    /// or a stop request gives true with no project open; the caller decides by IsOpen.
     bool Open(const QString &fileName);
     /// Writes the tables of contents and packs the working folder into the file.
     /// The file is replaced only by a complete archive: on failure (SystemError) the
@@ -94,6 +101,8 @@ private:
     Progress *m_progress = nullptr;
     PasswordPrompt *m_passwordPrompt = nullptr;
     EventPump *m_eventPump = nullptr;
+    std::function<bool()> m_stopRequested;
+    UnpackLimits m_openLimits;
 
     QString m_fileName;
     QString m_password;

@@ -5,6 +5,7 @@
 // editor, as a double click on a node does, and waits. Boxes go to the dialog log.
 
 #include "RecordingSoundPlayer.h"
+#include "WhenDesignerIsUp.h"
 
 #include "designer/ChildCommandLine.h"
 #include "designer/ChildPrograms.h"
@@ -12,9 +13,6 @@
 #include "designer/windows/DesignerRun.h"
 #include "platform/Paths.h"
 #include "platform/ui/ExceptionBoxApplication.h"
-
-#include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -24,14 +22,6 @@ const char kStubbornEditor[] = "#!/bin/sh\n"
                                "echo \"$$ $!\" > child.pids.new && mv child.pids.new child.pids\n"
                                "wait\n";
 
-bool windowsAreUp()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits("TfrmStructure") && window->isVisible() && window->isEnabled())
-            return true;
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -40,17 +30,11 @@ int main(int argc, char **argv)
     DialogService::install(std::make_unique<DialogLog>(qEnvironmentVariable(DialogLog::kVariable)));
     RecordingSoundPlayer soundPlayer;
 
-    QTimer opening;
-    opening.setInterval(50);
-    QObject::connect(&opening, &QTimer::timeout, [&opening] {
-        if (!windowsAreUp())
-            return;
-        opening.stop();
+    const WhenDesignerIsUp opening([] {
         ChildExit exit;
         ChildPrograms::RunAndWait({Paths::executableFolder() + QStringLiteral("QV.exe"), {QStringLiteral("-dialog")}},
                                   exit, true);
     });
-    opening.start();
 
     const QByteArrayView editor(kStubbornEditor, sizeof kStubbornEditor - 1);
     return planora::runDesigner({{QStringLiteral("QV.exe"), editor}, {QStringLiteral("QX.exe"), editor}}, soundPlayer);

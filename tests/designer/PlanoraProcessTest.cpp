@@ -6,10 +6,12 @@
 
 #include "support/ProcessState.h"
 #include "support/QtPrinters.h"
+#include "support/ZipTestTools.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -61,11 +63,7 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         ASSERT_TRUE(QDir().mkpath(bin()));
         ASSERT_TRUE(QDir().mkpath(currentDirectory()));
-        // A link of its own, so the program's folder is this one; a copy where links fail.
-        const QByteArray built = QFile::encodeName(QStringLiteral(PLANORA_PATH));
-        if (::link(built.constData(), QFile::encodeName(program()).constData()) != 0) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PLANORA_PATH), program()));
-        }
+        placeProgram(QStringLiteral(PLANORA_PATH));
         for (const char *name : {"templates.zip", "AddStIcons.icl"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/") + QLatin1String(name),
                                     bin() + QLatin1String(name)));
@@ -82,18 +80,30 @@ protected:
         }
     }
 
+    /// The program run as "Planora": a link of its own, so that the program's folder
+    /// is this one; a copy where links fail.
+    void placeProgram(const QString &built)
+    {
+        QFile::remove(program());
+        if (::link(QFile::encodeName(built).constData(), QFile::encodeName(program()).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(built, program()));
+        }
+    }
+
     QString bin() const { return m_root.filePath(QStringLiteral("bin/")); }
     QString program() const { return bin() + QStringLiteral("Planora"); }
     QString currentDirectory() const { return m_root.filePath(QStringLiteral("work/")); }
     QString logFile() const { return m_root.filePath(QStringLiteral("dialogs.log")); }
 
-    QProcess *start(const QString &directory)
+    QProcess *start(const QString &directory, const QList<std::pair<QString, QString>> &variables = {})
     {
         auto *designer = new QProcess;
         m_designers.push_back(designer);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QString::fromLatin1(DialogLog::kVariable), logFile());
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
         designer->setProcessEnvironment(environment);
         designer->setWorkingDirectory(directory);
         designer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -232,11 +242,7 @@ TEST_F(PlanoraProcessTest, TerminationWhileWaitingForAChild_EndsTheChildWithItsO
     // A "kill" while the designer waited for QV.exe or QX.exe left it running until
     // the child ended by itself (20 s and more). Here the child ignores the request
     // and has a child of its own.
-    ASSERT_TRUE(QFile::remove(program()));
-    const QByteArray helper = QFile::encodeName(QStringLiteral(PLANORA_OPENING_A_CHILD_PATH));
-    if (::link(helper.constData(), QFile::encodeName(program()).constData()) != 0) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PLANORA_OPENING_A_CHILD_PATH), program()));
-    }
+    placeProgram(QStringLiteral(PLANORA_OPENING_A_CHILD_PATH));
     QProcess *designer = start(currentDirectory());
     const QString pidsFile = bin() + QStringLiteral("child.pids");
     ASSERT_TRUE(waitFor([&] { return QFile::exists(pidsFile); })) << "the editor did not start";
@@ -264,4 +270,25 @@ TEST_F(PlanoraProcessTest, TerminationWhileWaitingForAChild_EndsTheChildWithItsO
         << "working folder, companions and lock are gone";
     EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
     EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join(u'\n'));
+}
+
+TEST_F(PlanoraProcessTest, TerminationWhileAProjectIsUnpacked_StopsItAndEndsAsTheCloseBoxDoes)
+{
+    // A "kill" while the designer unpacked a large project file was served only once
+    // the file was unpacked to the end (or refused at the bound): minutes for a file
+    // that inflates to gigabytes. This one holds 2 GiB, past the bound of 1 GiB.
+    constexpr quint64 kGiB = quint64(1) << 30;
+    const QString project = m_root.filePath(QStringLiteral("large.orp"));
+    ZipTestTools::makeZerosArchive(project, "Plans/large.bin", 2 * kGiB);
+    placeProgram(QStringLiteral(PLANORA_OPENING_A_PROJECT_PATH));
+    QProcess *designer = start(currentDirectory(), {{QStringLiteral("PLANORA_OPENS_PROJECT"), project}});
+    const QString unpacked = bin() + QStringLiteral("tmpprjct/Plans/large.bin");
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(unpacked).size() > 0; })) << "the project is not being unpacked";
+
+    EXPECT_EQ(terminate(designer), 0);
+
+    EXPECT_EQ(programFolder(), kCleanProgramFolder) << "working folder, companions and lock are gone";
+    EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("open: ")}) << "no refusal, no question: "
+                                                              << qPrintable(boxes().join(u'\n'));
 }

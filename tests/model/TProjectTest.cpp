@@ -31,18 +31,33 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 
 using namespace ZipTestTools;
 
 namespace {
 
 const QString kPassword = QStringLiteral("пароль");
+constexpr quint64 kMiB = quint64(1) << 20;
+
+// Bytes of every file below the folder; 0 when it is not there.
+quint64 bytesBelow(const QString &folder)
+{
+    quint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += quint64(it.fileInfo().size());
+    }
+    return total;
+}
 
 TAddrNode *childOf(TAddrNode *node, int index)
 {
@@ -516,6 +531,62 @@ TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWork
     EXPECT_NO_THROW(project->Save(outside.filePath("next.zip")));
     project->Close();
     EXPECT_FALSE(QFileInfo::exists(working()));
+}
+
+// A project file of a few megabytes that inflates to gigabytes was unpacked to the
+// end, filling the disk. It is refused with the reason, and the working folder never
+// passes the bound meanwhile.
+TEST_F(TProjectTest, ProjectUnpackingPastTheOpenLimits_IsRefusedWithoutPassingThem)
+{
+    const QString file = outside.filePath("bomb.orp");
+    makeZerosArchive(file, "Plans/bomb.bin", 64 * kMiB);
+    struct Row { const char *name; UnpackLimits limits; const char *reason; };
+    const Row rows[] = {
+        {"bytes written", {4 * kMiB, 0}, "Plans/bomb.bin: распакованный архив занял бы больше 4 МБ"},
+        {"free space left", {UnpackLimits().maxWrittenBytes, std::numeric_limits<quint64>::max()},
+         "свободного места"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs->shown.clear();
+        project->setOpenLimits(row.limits);
+        quint64 largest = 0;
+        pump.onEvents = [&] { largest = std::max(largest, bytesBelow(working())); };
+
+        EXPECT_FALSE(project->Open(file));
+
+        EXPECT_FALSE(project->IsOpen());
+        EXPECT_FALSE(QFileInfo::exists(working()));
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        const QString shown = dialogs->shown[0].text;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Невозможно открыть проект: "))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.reason))) << shown.toStdString();
+        EXPECT_LE(largest, 4 * kMiB);
+        EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
+    }
+}
+
+// A request to end the program while a large project file is unpacked stops the
+// open at once, without a box, and what was unpacked is removed. A new project is
+// not stopped by it: the program goes on to end as usual.
+TEST_F(TProjectTest, StopRequestWhileUnpacking_EndsTheOpenWithNoProject)
+{
+    const QString file = outside.filePath("large.orp");
+    makeZerosArchive(file, "Plans/large.bin", 64 * kMiB);
+    quint64 largest = 0;
+    pump.onEvents = [&] { largest = std::max(largest, bytesBelow(working())); };
+    project->setStopRequest([&] { return largest >= 4 * kMiB; });
+
+    EXPECT_TRUE(project->Open(file));
+
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(working()));
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_LT(largest, 8 * kMiB) << "the open went on after the request";
+    EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
+
+    project->New();
+    EXPECT_TRUE(project->IsOpen());
 }
 
 // Every save killed half-way left a partial archive beside the project file for good.

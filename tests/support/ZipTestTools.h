@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,12 @@ struct RawEntry
 /// Writes an archive with the entries as given, names unchecked; with a password,
 /// every file entry is encrypted with the traditional PKWARE method.
 void makeArchive(const QString &path, const std::vector<RawEntry> &entries, const std::string &password = {});
+
+/// Writes an archive of one deflated entry of `size` zero bytes, made in moments
+/// also for gigabytes: about a thousandth of the size, the compressed data of one
+/// mebibyte of zeros repeated. The entry declares `declaredSize` as its size where
+/// that is given (an archive that lies about it), else its true size.
+void makeZerosArchive(const QString &path, const std::string &name, quint64 size,
+                      std::optional<quint64> declaredSize = std::nullopt);
 
 } // namespace ZipTestTools

@@ -13,6 +13,7 @@
 #include "designer/windows/TfrmPlanProperties.h"
 #include "designer/windows/TfrmSetMessages.h"
 #include "designer/windows/TfrmStructure.h"
+#include "model/TProject.h"
 #include "platform/DialogService.h"
 #include "platform/ExceptionBox.h"
 #include "platform/Paths.h"
@@ -30,6 +31,9 @@ int runLocked(std::vector<CompanionPrograms::Program> companions, SoundPlayer &s
     // Taken first, so that a request during start-up ends the run properly too.
     TerminationRequests terminationRequests;
     DesignerModel model;
+    // A project file that takes long to unpack is not unpacked to the end first:
+    // the open stops, and the request is then taken up as below.
+    model.Project().setStopRequest(&TerminationRequests::pending);
     TfrmMain frmMain(model);
     // Made once for the run and shared by every structure window.
     StructureDialogs structureDialogs(&frmMain);

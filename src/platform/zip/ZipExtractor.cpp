@@ -105,7 +105,7 @@ class ZipExtractor::Run
 {
 public:
     Run(ZipExtractor &owner, zip_t *archive, ConfinedFolder &target, const QString &folder)
-        : m_owner(owner), m_archive(archive), m_target(target), m_folder(folder) {}
+        : m_owner(owner), m_archive(archive), m_target(target), m_folder(folder), m_budget(owner.m_limits) {}
 
     Result<int> extractAll();
 
@@ -122,6 +122,7 @@ private:
     zip_t *m_archive;
     ConfinedFolder &m_target;
     QString m_folder;
+    UnpackBudget m_budget;
     zip_uint64_t m_total = 0;
     zip_uint64_t m_done = 0;
     int m_lastPercent = -1;
@@ -189,6 +190,7 @@ Result<void> ZipExtractor::Run::extractFile(zip_uint64_t index, const zip_stat_t
     FileDescriptor fd(*created);
 
     const zip_uint64_t doneBefore = m_done;
+    const quint64 writtenBefore = m_budget.written();
     int asked = 0;
     for (;;) {
         QString failure;
@@ -220,6 +222,7 @@ Result<void> ZipExtractor::Run::extractFile(zip_uint64_t index, const zip_stat_t
         if (::ftruncate(fd.get(), 0) != 0 || ::lseek(fd.get(), 0, SEEK_SET) != 0)
             return Result<void>::failure(QString::fromLocal8Bit(std::strerror(errno)), relative);
         m_done = doneBefore;
+        m_budget.giveBack(m_budget.written() - writtenBefore);
     }
     if (fd.close() != 0)
         return Result<void>::failure(QString::fromLocal8Bit(std::strerror(errno)), relative);
@@ -263,6 +266,11 @@ ZipExtractor::Run::ReadOutcome ZipExtractor::Run::copyEntry(zip_uint64_t index, 
         }
         if (read == 0)
             return ReadOutcome::Done;
+        const Result<void> admitted = m_budget.admit(fd, zip_uint64_t(read));
+        if (!admitted) {
+            failure = admitted.error().message;
+            return ReadOutcome::Failed;
+        }
         if (!writeAll(fd, buffer.get(), size_t(read))) {
             failure = QString::fromLocal8Bit(std::strerror(errno));
             return ReadOutcome::Failed;
@@ -272,20 +280,22 @@ ZipExtractor::Run::ReadOutcome ZipExtractor::Run::copyEntry(zip_uint64_t index, 
     }
 }
 
-// Moves the bar; at the end of an entry the cancel is always looked at, inside one
-// only when the percentage changes. False when the extraction is to stop.
+// Moves the bar at the end of an entry and inside one when the percentage changes.
+// The cancel is looked at after every chunk: the percentage comes from the sizes the
+// archive declares, and an entry that declares less than it holds would never move
+// it. False when the extraction is to stop.
 bool ZipExtractor::Run::advance(zip_uint64_t bytes, bool entryEnd)
 {
     m_done += bytes + (entryEnd ? 1 : 0);
+    if (!m_owner.m_progress)
+        return !m_owner.m_aborted;
     const int percent = m_total == 0 ? 100 : int(std::min<zip_uint64_t>(100, m_done * 100 / m_total));
-    if (!entryEnd && percent == m_lastPercent)
-        return true;
-    m_lastPercent = percent;
-    if (m_owner.m_progress) {
+    if (entryEnd || percent != m_lastPercent) {
+        m_lastPercent = percent;
         m_owner.m_progress->setPosition(percent);
-        if (m_owner.m_progress->isCanceled())
-            m_owner.m_aborted = true;
     }
+    if (m_owner.m_progress->isCanceled())
+        m_owner.m_aborted = true;
     return !m_owner.m_aborted;
 }
 

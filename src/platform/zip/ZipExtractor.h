@@ -1,9 +1,11 @@
 #pragma once
 // Unpacks a zip archive (a project file, the template archive) into a folder. Every
 // entry must land below that folder: absolute names, ".." parts and links are
-// refused, and one refused or unreadable entry fails the whole extraction.
+// refused, and one refused or unreadable entry fails the whole extraction. What it
+// writes is bounded (UnpackBudget): an archive that would fill the disk fails too.
 
 #include "platform/Result.h"
+#include "platform/zip/UnpackBudget.h"
 
 #include <QString>
 
@@ -31,6 +33,8 @@ public:
     /// its position in percent and stops when it is cancelled. May be null.
     void setProgress(Progress *progress) { m_progress = progress; }
     void setPasswordHandler(PasswordHandler handler) { m_askPassword = std::move(handler); }
+    /// What one extraction may write, across all its entries.
+    void setLimits(const UnpackLimits &limits) { m_limits = limits; }
 
     /// Extracts every entry below `folder`, which must exist; returns the number of
     /// entries. On failure what was extracted before stays: the caller removes it.
@@ -47,5 +51,6 @@ private:
     int m_passwordRetries = kDefaultPasswordRetries;
     Progress *m_progress = nullptr;
     PasswordHandler m_askPassword;
+    UnpackLimits m_limits;
     bool m_aborted = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/Cp1251Codec.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -218,4 +219,33 @@ TEST_F(ZipExtractorTest, Progress_RisesToHundredAndCanStop)
     EXPECT_FALSE(stopped.ok());
     EXPECT_TRUE(extractor.aborted());
     EXPECT_EQ(calls, 3);
+}
+
+// A cancel that comes while an entry is unpacked is seen within a chunk, also when
+// the entry declares far less than it holds, so that its percentage never moves.
+TEST_F(ZipExtractorTest, CancelDuringAnEntryThatUnderstatesItsSize_StopsWithinAChunk)
+{
+    constexpr qint64 kMiB = qint64(1) << 20;
+    makeZerosArchive(archive, "Plans/bomb.bin", quint64(64 * kMiB), 1024);
+    const QString bomb = target + "/Plans/bomb.bin";
+
+    // The cancel comes once 4 MiB are written; the progress notes what it saw then.
+    struct CancelAfterFourMebibytes : NullProgress
+    {
+        QString file;
+        mutable qint64 largest = 0;
+        bool isCanceled() const override
+        {
+            largest = std::max(largest, QFileInfo(file).size());
+            return largest >= 4 * kMiB;
+        }
+    } progress;
+    progress.file = bomb;
+    ZipExtractor extractor;
+    extractor.setProgress(&progress);
+    const auto stopped = extractor.extractAll(archive, target);
+
+    EXPECT_FALSE(stopped.ok());
+    EXPECT_TRUE(extractor.aborted());
+    EXPECT_LE(progress.largest, 4 * kMiB + 256 * 1024) << "the cancel was seen one chunk after it came";
 }

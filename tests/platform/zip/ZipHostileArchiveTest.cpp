@@ -1,12 +1,17 @@
 #include "platform/zip/ZipExtractor.h"
+#include "support/RecordingProgress.h"
 #include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 using namespace ZipTestTools;
 
@@ -83,5 +88,105 @@ TEST(ZipHostileArchive, RefusedWithNothingWrittenOutside)
                   (QStringList{"hostile.zip", "outside", "work"}));
         EXPECT_EQ(QDir(base + "/work").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"tmpprjct"});
+    }
+}
+
+namespace {
+
+constexpr quint64 kMiB = quint64(1) << 20;
+
+// Bytes of every file below the folder.
+quint64 bytesBelow(const QString &folder)
+{
+    quint64 total = 0;
+    for (const auto &[name, content] : treeContents(folder))
+        total += quint64(content.size());
+    return total;
+}
+
+} // namespace
+
+// Archives that inflate past what an extraction may write are refused before the
+// folder passes the bound, whatever sizes they declare; an archive that reaches
+// the bound exactly is not.
+TEST(ZipHostileArchive, UnpackingPastTheBound_IsRefusedBeforeTheFolderPassesIt)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("bomb.zip");
+    const QString target = dir.filePath("tmpprjct");
+    const QByteArray mebibyte(int(kMiB), '\0');
+    struct Row { const char *name; std::function<void()> arrange; bool refused; };
+    const Row rows[] = {
+        {"one entry inflating far", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 64 * kMiB); }, true},
+        {"one entry declaring a kibibyte", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 64 * kMiB, 1024); }, true},
+        {"many entries together", [&] {
+             std::vector<RawEntry> entries;
+             for (int i = 1; i <= 8; ++i)
+                 entries.push_back({"Plans/" + std::to_string(i) + ".bin", mebibyte});
+             makeArchive(archive, entries);
+         }, true},
+        {"entries reaching the bound exactly", [&] {
+             makeArchive(archive, {{"1.bin", mebibyte}, {"2.bin", mebibyte}, {"3.bin", mebibyte}, {"4.bin", mebibyte}});
+         }, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        row.arrange();
+
+        ZipExtractor extractor;
+        extractor.setLimits({4 * kMiB, 0});
+        const auto extracted = extractor.extractAll(archive, target);
+
+        EXPECT_EQ(extracted.ok(), !row.refused);
+        EXPECT_FALSE(extractor.aborted());
+        if (row.refused) {
+            EXPECT_TRUE(extracted.errorText().contains(QStringLiteral("распакованный архив занял бы больше 4 МБ")))
+                << extracted.errorText().toStdString();
+        }
+        EXPECT_LE(bytesBelow(target), 4 * kMiB);
+    }
+}
+
+// The free space the target's disk keeps is asked as the extraction goes, not only
+// at its start.
+TEST(ZipHostileArchive, UnpackingIntoTheDisksReserve_IsRefused)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("bomb.zip");
+    const QString target = dir.filePath("tmpprjct");
+    makeZerosArchive(archive, "Plans/bomb.bin", 256 * kMiB);
+    struct statvfs disk = {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(dir.path()).constData(), &disk), 0);
+    const quint64 available = quint64(disk.f_bavail) * disk.f_frsize;
+    if (available < 64 * kMiB)
+        GTEST_SKIP() << "the temporary folder's disk has only " << available << " bytes free";
+
+    struct Row { const char *name; quint64 reserve; quint64 writtenAtMost; };
+    const Row rows[] = {
+        {"more than the disk has", std::numeric_limits<quint64>::max(), 0},
+        // Other programs may write meanwhile; then less is written, never more.
+        {"all but 8 MiB of what it has", available - 8 * kMiB, 8 * kMiB},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        quint64 largest = 0;
+        RecordingProgress progress;
+        progress.onPosition = [&](int) {
+            largest = std::max<quint64>(largest, quint64(QFileInfo(target + "/Plans/bomb.bin").size()));
+        };
+
+        ZipExtractor extractor;
+        extractor.setLimits({std::numeric_limits<quint64>::max(), row.reserve});
+        extractor.setProgress(&progress);
+        const auto extracted = extractor.extractAll(archive, target);
+
+        EXPECT_FALSE(extracted.ok());
+        EXPECT_TRUE(extracted.errorText().contains(QStringLiteral("свободного места"))) << extracted.errorText().toStdString();
+        EXPECT_LE(largest, row.writtenAtMost);
+        EXPECT_TRUE(treeContents(target + "/Plans").empty()) << "the entry begun is removed";
     }
 }
