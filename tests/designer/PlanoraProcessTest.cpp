@@ -6,20 +6,18 @@
 
 #include "support/ProcessState.h"
 #include "support/QtPrinters.h"
+#include "support/WaitFor.h"
 #include "support/ZipTestTools.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,17 +25,6 @@ namespace {
 
 // Generous: the machine is shared, and a slow start must not fail a test.
 constexpr int kPatienceMs = 60000;
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(kPatienceMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -115,10 +102,10 @@ protected:
     QProcess *startAndWaitUntilUp(const QString &directory)
     {
         QProcess *designer = start(directory);
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(pollFor([&] {
             return QFile::exists(bin() + QStringLiteral("tmpprjct/Templates/templates.ini"))
                    && QFile::exists(directory + QStringLiteral("run.tmp"));
-        })) << "the designer did not come up";
+        }, kPatienceMs)) << "the designer did not come up";
         return designer;
     }
     /// Ends the designer as a "kill" from the terminal does: as its close box would.
@@ -197,7 +184,7 @@ TEST_F(PlanoraProcessTest, AfterTheFirstWasKilled_ANewStartOffersRecovery)
 
     QProcess *second = start(currentDirectory());
     const QString question = QStringLiteral("question: ") + DesignerTexts::kRecoverQuestion;
-    ASSERT_TRUE(waitFor([&] { return boxes().contains(question); })) << qPrintable(boxes().join(u'\n'));
+    ASSERT_TRUE(pollFor([&] { return boxes().contains(question); }, kPatienceMs)) << qPrintable(boxes().join(u'\n'));
     EXPECT_EQ(boxes().value(0), question);
     // The log answers No: a new project takes the left-over folder's place.
     EXPECT_EQ(terminate(second), 0);
@@ -211,7 +198,7 @@ TEST_F(PlanoraProcessTest, CompanionPrograms_AreTheBuiltOnesExecutableAndGoneAft
     for (const Companion &companion : kCompanions) {
         SCOPED_TRACE(companion.fileName);
         const QString written = bin() + QLatin1String(companion.fileName);
-        ASSERT_TRUE(waitFor([&] { return QFile::exists(written); }));
+        ASSERT_TRUE(pollFor([&] { return QFile::exists(written); }, kPatienceMs));
         const QByteArray built = readFile(companion.builtPath());
         ASSERT_FALSE(built.isEmpty()) << "the build made " << companion.program;
         EXPECT_TRUE(readFile(written) == built) << "byte for byte the built program";
@@ -245,7 +232,7 @@ TEST_F(PlanoraProcessTest, TerminationWhileWaitingForAChild_EndsTheChildWithItsO
     placeProgram(QStringLiteral(PLANORA_OPENING_A_CHILD_PATH));
     QProcess *designer = start(currentDirectory());
     const QString pidsFile = bin() + QStringLiteral("child.pids");
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(pidsFile); })) << "the editor did not start";
+    ASSERT_TRUE(pollFor([&] { return QFile::exists(pidsFile); }, kPatienceMs)) << "the editor did not start";
     QList<qint64> pids;
     for (const QByteArray &pid : readFile(pidsFile).trimmed().split(' '))
         pids << pid.toLongLong();
@@ -265,7 +252,7 @@ TEST_F(PlanoraProcessTest, TerminationWhileWaitingForAChild_EndsTheChildWithItsO
     EXPECT_EQ(terminate(designer), 0);
 
     for (const qint64 pid : pids)
-        EXPECT_TRUE(waitFor([pid] { return !processRuns(pid); })) << "process " << pid << " still runs";
+        EXPECT_TRUE(pollFor([pid] { return !processRuns(pid); }, kPatienceMs)) << "process " << pid << " still runs";
     EXPECT_EQ(programFolder(), (QStringList{"AddStIcons.icl", "Planora", "child.pids", "templates.zip"}))
         << "working folder, companions and lock are gone";
     EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
@@ -283,7 +270,7 @@ TEST_F(PlanoraProcessTest, TerminationWhileAProjectIsUnpacked_StopsItAndEndsAsTh
     placeProgram(QStringLiteral(PLANORA_OPENING_A_PROJECT_PATH));
     QProcess *designer = start(currentDirectory(), {{QStringLiteral("PLANORA_OPENS_PROJECT"), project}});
     const QString unpacked = bin() + QStringLiteral("tmpprjct/Plans/large.bin");
-    ASSERT_TRUE(waitFor([&] { return QFileInfo(unpacked).size() > 0; })) << "the project is not being unpacked";
+    ASSERT_TRUE(pollFor([&] { return QFileInfo(unpacked).size() > 0; }, kPatienceMs)) << "the project is not being unpacked";
 
     EXPECT_EQ(terminate(designer), 0);
 

@@ -1,9 +1,8 @@
 #include "platform/LimitedProcess.h"
 #include "support/ProcessState.h"
+#include "support/WaitFor.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,8 +78,5 @@ TEST(LimitedProcess, ChildOverItsTime_EndsWithEverythingItStarted)
     const qint64 started = file.readAll().trimmed().toLongLong();
     ASSERT_GT(started, 0);
     // Its new parent reaps it in its own time.
-    const QDeadlineTimer deadline(20000);
-    while (processRuns(started) && !deadline.hasExpired())
-        QThread::msleep(20);
-    EXPECT_FALSE(processRuns(started)) << "the child's own child " << started << " still runs";
+    EXPECT_TRUE(pollFor([started] { return !processRuns(started); })) << "the child's own child " << started << " still runs";
 }

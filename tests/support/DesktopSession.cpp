@@ -1,11 +1,11 @@
 #include "support/DesktopSession.h"
+#include "support/WaitFor.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -92,10 +92,7 @@ bool DesktopSession::startWindowManager()
     m_windowManager->setStandardOutputFile(QProcess::nullDevice());
     m_windowManager->setStandardErrorFile(QProcess::nullDevice());
     m_windowManager->start(openbox, {QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
-    const QDeadlineTimer deadline(kStartMs);
-    while (!QFileInfo::exists(ready) && !deadline.hasExpired()
-           && m_windowManager->state() != QProcess::NotRunning)
-        QThread::msleep(20);
+    pollFor([&] { return QFileInfo::exists(ready) || m_windowManager->state() == QProcess::NotRunning; }, kStartMs);
     if (!QFileInfo::exists(ready)) {
         m_whyNot = QStringLiteral("openbox did not start");
         return false;

@@ -1,9 +1,8 @@
 #include "support/ForeignWindows.h"
 
 #include "platform/ui/XcbAtom.h"
+#include "support/WaitFor.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -51,18 +50,6 @@ QList<uint32_t> ForeignWindows::managedWindows()
     return windows;
 }
 
-uint32_t ForeignWindows::waitForTitle(const QString &title, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-        for (uint32_t window : managedWindows())
-            if (this->title(window) == title)
-                return window;
-        QThread::msleep(20);
-    } while (!deadline.hasExpired());
-    return 0;
-}
-
 QString ForeignWindows::title(uint32_t window)
 {
     return m_connection ? QString::fromUtf8(property(window, "_NET_WM_NAME", atom("UTF8_STRING"))) : QString();
@@ -97,12 +84,11 @@ QStringList ForeignWindows::atomNames(uint32_t window, const char *name)
 
 QStringList ForeignWindows::waitForAtom(uint32_t window, const char *property, const QString &name, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    QStringList names = atomNames(window, property);
-    while (!names.contains(name) && !deadline.hasExpired()) {
-        QThread::msleep(20);
+    QStringList names;
+    pollFor([&] {
         names = atomNames(window, property);
-    }
+        return names.contains(name);
+    }, timeoutMs);
     return names;
 }
 

@@ -27,9 +27,6 @@ public:
 
     /// The windows the window manager manages (_NET_CLIENT_LIST), in mapping order.
     QList<uint32_t> managedWindows();
-    /// The first managed window with exactly this title, waiting up to the time-out;
-    /// 0 when none appeared.
-    uint32_t waitForTitle(const QString &title, int timeoutMs);
 
     QString title(uint32_t window);
     /// The process that owns the window (_NET_WM_PID), 0 when not set.

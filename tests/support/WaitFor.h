@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -22,5 +23,16 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = kGen
     tick.start(10);
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return condition();
+}
+
+/// The same where no event loop turns (a watcher thread, a look at what another
+/// process does): looks at the condition every 20 ms until it holds or the time has
+/// passed; the condition's last answer.
+inline bool pollFor(const std::function<bool()> &condition, int timeoutMs = kGenerousWaitMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition() && !deadline.hasExpired())
+        QThread::msleep(20);
     return condition();
 }
