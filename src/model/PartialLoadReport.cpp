@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString shownName(const QString &file)
@@ -15,6 +17,22 @@ QString heading(const QString &reason)
 {
     return reason.left(1).toUpper() + reason.mid(1) + u':';
 }
+
+using SaveEffect = PartialLoadReport::SaveEffect;
+
+/// The ends of "При сохранении проект будет записан", in the order they are told.
+struct EffectText
+{
+    SaveEffect effect;
+    const char16_t *text;
+};
+
+constexpr EffectText kEffectTexts[] = {
+    {SaveEffect::ControllerLeftOut, u"без контроллеров, чьи папки или файлы structure.ini не удалось прочитать"},
+    {SaveEffect::NodeLeftOut, u"без узлов, которые не удалось прочитать, и подключённых к ним устройств"},
+    {SaveEffect::PlanLeftOut, u"без планов, чьи файлы не удалось прочитать"},
+    {SaveEffect::PlanWrittenEmpty, u"с пустыми планами вместо тех, чьи файлы не найдены"},
+};
 
 } // namespace
 
@@ -37,6 +55,12 @@ QString PartialLoadReport::text() const
     }
     if (shownEnd != m_entries.end())
         lines << QStringLiteral("и ещё ") + QString::number(m_entries.end() - shownEnd);
-    lines << QString() << QStringLiteral("При сохранении проект будет записан без них.");
+    // Every file counts here, also those the box does not name.
+    QStringList effects;
+    for (const EffectText &told : kEffectTexts)
+        if (std::any_of(m_entries.begin(), m_entries.end(),
+                        [&](const Entry &entry) { return entry.effect == told.effect; }))
+            effects << QStringLiteral("    ") + QString::fromUtf16(told.text);
+    lines << QString() << QStringLiteral("При сохранении проект будет записан:") << effects.join(QStringLiteral(";\n")) + u'.';
     return lines.join(u'\n');
 }

@@ -2,8 +2,8 @@
 // What a project load could not read while it kept everything else: node files,
 // structure files and plan files, each named as the project names it
 // ("System_2026121318475012\2026121318475023.ini", "Plans\2026121318480077.ini"),
-// with the reason. A save writes the network as it loaded, so the user is told
-// before working on it.
+// with the reason and what a save then does with what the file held: the network
+// is written as it loaded, so the user is told before working on it.
 
 #include <QString>
 
@@ -25,10 +25,19 @@ inline const QString kParentMissing = QStringLiteral("не загружен уз
 class PartialLoadReport
 {
 public:
+    /// What a save does with what the file would have held.
+    enum class SaveEffect {
+        NodeLeftOut,       ///< the node, and the devices connected to it, are not written
+        ControllerLeftOut, ///< the controller's folder or structure file: the whole controller
+        PlanLeftOut,       ///< the plan is not written
+        PlanWrittenEmpty,  ///< the plan stays, without its devices and picture, and is written so
+    };
+
     struct Entry
     {
         QString file; ///< as the project names it: "System_<stamp>\<file>", "Plans\<file>"
         QString reason;
+        SaveEffect effect;
         bool operator==(const Entry &) const = default;
     };
 
@@ -37,14 +46,17 @@ public:
     /// Longer names are cut: a damaged file may hold a name of any length.
     static constexpr int kLongestName = 80;
 
-    void add(const QString &file, const QString &reason) { m_entries.push_back({file, reason}); }
+    void add(const QString &file, const QString &reason, SaveEffect effect)
+    {
+        m_entries.push_back({file, reason, effect});
+    }
     void clear() { m_entries.clear(); }
     bool isEmpty() const { return m_entries.empty(); }
     const std::vector<Entry> &entries() const { return m_entries; }
 
     /// The warning the user reads: that the project loaded only in part, the first
     /// kShownEntries files one a line under their reasons, "и ещё N" for the rest,
-    /// and what a save then does.
+    /// and what a save then does, one line for each effect among all the files.
     QString text() const;
 
 private:

@@ -147,12 +147,13 @@ void TNetwork::SaveStructure(int controllerIndex)
 
 bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread)
 {
-    auto leaveOut = [unread](const QString &file, const QString &reason) {
+    using SaveEffect = PartialLoadReport::SaveEffect;
+    auto leaveOut = [unread](const QString &file, const QString &reason, SaveEffect effect) {
         if (unread)
-            unread->add(file, reason);
+            unread->add(file, reason, effect);
     };
     if (!NodeFiles::isNodeDir(directory)) {
-        leaveOut(directory, UnreadReason::kBadFolderName);
+        leaveOut(directory, UnreadReason::kBadFolderName, SaveEffect::ControllerLeftOut);
         return false;
     }
     // Two controllers over one folder would share their files: removing either one
@@ -165,12 +166,12 @@ bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread
         const QString folderPath = NodeFiles::directoryPath(directory);
         const QString structurePath = folderPath + QStringLiteral("structure.ini");
         if (!Paths::fileExists(structurePath)) {
-            leaveOut(structureName, UnreadReason::kMissing);
+            leaveOut(structureName, UnreadReason::kMissing, SaveEffect::ControllerLeftOut);
             return false;
         }
         const Result<IniDocument> read = IniDocument::fromFile(structurePath);
         if (!read) {
-            leaveOut(structureName, UnreadReason::kUnreadable);
+            leaveOut(structureName, UnreadReason::kUnreadable, SaveEffect::ControllerLeftOut);
             return false;
         }
         const std::vector<ListedNode> nodes = listNodes(*read);
@@ -217,7 +218,7 @@ bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread
                 taken.insert(listed.name);
                 siblings->Add(node);
             } else {
-                leaveOut(directory + listed.name, reason);
+                leaveOut(directory + listed.name, reason, SaveEffect::NodeLeftOut);
                 complete = false;
             }
             if (listed.level == 1)
@@ -229,10 +230,11 @@ bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread
         }
         return complete;
     } catch (const std::exception &error) {
-        leaveOut(structureName, SystemError::textOf(error));
+        // The nodes made before it stay; what the file listed after them is left out.
+        leaveOut(structureName, SystemError::textOf(error), SaveEffect::NodeLeftOut);
         return false;
     } catch (...) {
-        leaveOut(structureName, UnreadReason::kUnreadable);
+        leaveOut(structureName, UnreadReason::kUnreadable, SaveEffect::NodeLeftOut);
         return false;
     }
 }

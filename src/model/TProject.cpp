@@ -261,7 +261,9 @@ bool TProject::loadContents()
             if (plan)
                 m_plans.Add(plan);
             if (const QString reason = planFileProblem(planFile, plan != nullptr); !reason.isEmpty())
-                m_unreadFiles.add(QStringLiteral("Plans\\") + planFile, reason);
+                m_unreadFiles.add(QStringLiteral("Plans\\") + planFile, reason,
+                                  plan ? PartialLoadReport::SaveEffect::PlanWrittenEmpty
+                                       : PartialLoadReport::SaveEffect::PlanLeftOut);
             if (m_progress)
                 m_progress->step();
         }

@@ -307,7 +307,9 @@ TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTh
     ASSERT_TRUE(m_commands->NewProject());
 
     const QString warning = QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\nФайл не найден:\n    ")
-                            + lost + QStringLiteral("\n\nПри сохранении проект будет записан без них.");
+                            + lost
+                            + QStringLiteral("\n\nПри сохранении проект будет записан:\n"
+                                             "    без узлов, которые не удалось прочитать, и подключённых к ним устройств.");
     const struct
     {
         const char *name;

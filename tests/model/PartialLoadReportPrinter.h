@@ -7,5 +7,8 @@
 
 inline void PrintTo(const PartialLoadReport::Entry &entry, std::ostream *out)
 {
-    *out << '"' << entry.file.toStdString() << ": " << entry.reason.toStdString() << '"';
+    static const char *const effects[] = {"node left out", "controller left out", "plan left out",
+                                          "plan written empty"};
+    *out << '"' << entry.file.toStdString() << ": " << entry.reason.toStdString() << " ("
+         << effects[int(entry.effect)] << ")\"";
 }

@@ -6,11 +6,12 @@
 
 TEST(PartialLoadReport, Text_NamesEachFileUnderItsReason)
 {
+    using SaveEffect = PartialLoadReport::SaveEffect;
     PartialLoadReport report;
-    report.add(QStringLiteral("System_1\\2.ini"), UnreadReason::kMissing);
-    report.add(QStringLiteral("System_1\\3.ini"), UnreadReason::kParentMissing);
-    report.add(QStringLiteral("System_1\\4.ini"), UnreadReason::kParentMissing);
-    report.add(QStringLiteral("Plans\\5.ini"), UnreadReason::kMissing);
+    report.add(QStringLiteral("System_1\\2.ini"), UnreadReason::kMissing, SaveEffect::NodeLeftOut);
+    report.add(QStringLiteral("System_1\\3.ini"), UnreadReason::kParentMissing, SaveEffect::NodeLeftOut);
+    report.add(QStringLiteral("System_1\\4.ini"), UnreadReason::kParentMissing, SaveEffect::NodeLeftOut);
+    report.add(QStringLiteral("Plans\\5.ini"), UnreadReason::kMissing, SaveEffect::PlanWrittenEmpty);
 
     EXPECT_EQ(report.text(), QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\n"
                                             "Файл не найден:\n"
@@ -20,7 +21,55 @@ TEST(PartialLoadReport, Text_NamesEachFileUnderItsReason)
                                             "    System_1\\3.ini\n"
                                             "    System_1\\4.ini\n"
                                             "\n"
-                                            "При сохранении проект будет записан без них."));
+                                            "При сохранении проект будет записан:\n"
+                                            "    без узлов, которые не удалось прочитать, и подключённых к ним устройств;\n"
+                                            "    с пустыми планами вместо тех, чьи файлы не найдены."));
+}
+
+// "При сохранении проект будет записан без них" was not true of a plan whose file was
+// missing: that plan stays, empty, and a save writes it. Each effect is told once, in
+// a fixed order, for every file, also those beyond the files the box names.
+TEST(PartialLoadReport, Text_TellsWhatASaveDoesForEachKindOfFile)
+{
+    using SaveEffect = PartialLoadReport::SaveEffect;
+    const QString controllers = QStringLiteral("    без контроллеров, чьи папки или файлы structure.ini не удалось прочитать");
+    const QString nodes = QStringLiteral("    без узлов, которые не удалось прочитать, и подключённых к ним устройств");
+    const QString plansLeftOut = QStringLiteral("    без планов, чьи файлы не удалось прочитать");
+    const QString plansEmpty = QStringLiteral("    с пустыми планами вместо тех, чьи файлы не найдены");
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<QString, SaveEffect>> files;
+        QStringList told;
+    } rows[] = {
+        {"a node file", {{"System_1\\2.ini", SaveEffect::NodeLeftOut}}, {nodes + u'.'}},
+        {"a structure file", {{"System_1\\structure.ini", SaveEffect::ControllerLeftOut}}, {controllers + u'.'}},
+        {"a plan file that does not read", {{"Plans\\5.ini", SaveEffect::PlanLeftOut}}, {plansLeftOut + u'.'}},
+        {"a plan file that is missing", {{"Plans\\5.ini", SaveEffect::PlanWrittenEmpty}}, {plansEmpty + u'.'}},
+        {"all kinds, in any order",
+         {{"Plans\\6.ini", SaveEffect::PlanWrittenEmpty},
+          {"Plans\\5.ini", SaveEffect::PlanLeftOut},
+          {"System_1\\2.ini", SaveEffect::NodeLeftOut},
+          {"System_2\\structure.ini", SaveEffect::ControllerLeftOut},
+          {"System_1\\3.ini", SaveEffect::NodeLeftOut}},
+         {controllers + u';', nodes + u';', plansLeftOut + u';', plansEmpty + u'.'}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        PartialLoadReport report;
+        for (const auto &[file, effect] : row.files)
+            report.add(file, UnreadReason::kUnreadable, effect);
+        const QStringList lines = report.text().split(u'\n');
+        const qsizetype told = lines.indexOf(QStringLiteral("При сохранении проект будет записан:"));
+        ASSERT_GT(told, 0);
+        EXPECT_EQ(lines.mid(told + 1), row.told);
+    }
+
+    PartialLoadReport many;
+    for (int i = 0; i < PartialLoadReport::kShownEntries; ++i)
+        many.add(QStringLiteral("System_1\\%1.ini").arg(i), UnreadReason::kMissing, SaveEffect::NodeLeftOut);
+    many.add(QStringLiteral("Plans\\5.ini"), UnreadReason::kMissing, SaveEffect::PlanWrittenEmpty);
+    EXPECT_TRUE(many.text().endsWith(nodes + u';' + u'\n' + plansEmpty + u'.')) << "a file the box does not name";
 }
 
 // A damaged project may name thousands of files, and any of them with a name of any
@@ -28,13 +77,15 @@ TEST(PartialLoadReport, Text_NamesEachFileUnderItsReason)
 TEST(PartialLoadReport, Text_IsBoundedInLinesAndWidth)
 {
     PartialLoadReport report;
-    report.add(QStringLiteral("System_1\\") + QString(200, u'x'), UnreadReason::kBadFileName);
+    report.add(QStringLiteral("System_1\\") + QString(200, u'x'), UnreadReason::kBadFileName,
+               PartialLoadReport::SaveEffect::NodeLeftOut);
     for (int i = 1; i < 5000; ++i)
-        report.add(QStringLiteral("System_1\\%1.ini").arg(i), UnreadReason::kParentMissing);
+        report.add(QStringLiteral("System_1\\%1.ini").arg(i), UnreadReason::kParentMissing,
+                   PartialLoadReport::SaveEffect::NodeLeftOut);
 
     const QStringList lines = report.text().split(u'\n');
 
-    ASSERT_EQ(lines.size(), 1 + 2 + PartialLoadReport::kShownEntries + 1 + 2);
+    ASSERT_EQ(lines.size(), 1 + 2 + PartialLoadReport::kShownEntries + 1 + 3);
     EXPECT_EQ(lines[1], QStringLiteral("Недопустимое имя файла:"));
     EXPECT_EQ(lines[2], QStringLiteral("    System_1\\") + QString(PartialLoadReport::kLongestName - 10, u'x') + u'…');
     EXPECT_EQ(lines[3], QStringLiteral("Не загружен узел, к которому он подключён:"));

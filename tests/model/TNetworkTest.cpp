@@ -179,7 +179,7 @@ TEST_F(TNetworkTest, LoadStructure_LeavesOutWhatCannotBeMade_LoadsTheRest_AndNam
         EXPECT_EQ(tree, row.tree);
         std::vector<Entry> expected;
         for (const auto &[file, reason] : row.unread)
-            expected.push_back({folder + file, reason});
+            expected.push_back({folder + file, reason, PartialLoadReport::SaveEffect::NodeLeftOut});
         EXPECT_EQ(unread.entries(), expected);
     }
     writeText(structure, original);
@@ -193,9 +193,11 @@ TEST_F(TNetworkTest, LoadStructure_FolderThatCannotBeLoaded_IsNamed)
     EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("..\\"), &unread));
     EXPECT_FALSE(loaded.LoadStructure(QStringLiteral("System_none\\"), &unread));
     EXPECT_EQ(loaded.Count(), 0);
-    EXPECT_EQ(unread.entries(), (std::vector<PartialLoadReport::Entry>{
-                                    {QStringLiteral("..\\"), UnreadReason::kBadFolderName},
-                                    {QStringLiteral("System_none\\structure.ini"), UnreadReason::kMissing}}));
+    using SaveEffect = PartialLoadReport::SaveEffect;
+    EXPECT_EQ(unread.entries(),
+              (std::vector<PartialLoadReport::Entry>{
+                  {QStringLiteral("..\\"), UnreadReason::kBadFolderName, SaveEffect::ControllerLeftOut},
+                  {QStringLiteral("System_none\\structure.ini"), UnreadReason::kMissing, SaveEffect::ControllerLeftOut}}));
 }
 
 // A project.ini that named one folder for two controllers loaded two controllers over

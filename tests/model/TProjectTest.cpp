@@ -760,13 +760,22 @@ TEST_F(TProjectTest, ProjectLackingFiles_OpensWithTheRest_AndNamesWhatIsMissing)
     EXPECT_EQ(describeNetwork(), tree) << "the first controller whole, the second with its other bus unit";
     ASSERT_EQ(plans.Count(), 1) << "a plan without its file stays, empty";
     EXPECT_EQ(plans.Items(0)->Count(), 0);
-    std::vector<PartialLoadReport::Entry> expected{{dir + busFile, UnreadReason::kMissing}};
+    using SaveEffect = PartialLoadReport::SaveEffect;
+    std::vector<PartialLoadReport::Entry> expected{{dir + busFile, UnreadReason::kMissing, SaveEffect::NodeLeftOut}};
     for (const QString &file : lost.mid(1))
-        expected.push_back({dir + file, UnreadReason::kParentMissing});
-    expected.push_back({"Plans\\" + planFile, UnreadReason::kMissing});
+        expected.push_back({dir + file, UnreadReason::kParentMissing, SaveEffect::NodeLeftOut});
+    expected.push_back({"Plans\\" + planFile, UnreadReason::kMissing, SaveEffect::PlanWrittenEmpty});
     EXPECT_EQ(project->unreadFiles().entries(), expected);
     EXPECT_TRUE(dialogs->shown.empty()) << "the designer tells the user, once the project shows";
 
+    // A save does what the warning says: the nodes are gone, the plan is written empty.
+    project->Save(outside.filePath("saved.zip"));
     project->Close();
     EXPECT_TRUE(project->unreadFiles().isEmpty());
+    ASSERT_TRUE(project->Open(outside.filePath("saved.zip")));
+    EXPECT_TRUE(project->unreadFiles().isEmpty());
+    EXPECT_EQ(describeNetwork(), tree);
+    ASSERT_EQ(plans.Count(), 1);
+    EXPECT_EQ(plans.Items(0)->Count(), 0);
+    project->Close();
 }
