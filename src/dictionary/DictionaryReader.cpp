@@ -11,8 +11,8 @@ namespace DictionaryReader {
 
 namespace {
 
-/// Damage that ends the read: a number key that holds something else, or an object
-/// listed without its section. Thrown inside, returned at the edge.
+/// Damage that ends the read: a number key that holds something else. Thrown inside,
+/// returned at the edge.
 struct ReadError
 {
     ResultError error;
@@ -114,10 +114,10 @@ void readSubIndices(const IniDocument &document, const QString &objectSection, T
     }
 }
 
-void readObject(const IniDocument &document, TDictionary &dictionary, quint16 indexNumber, quint8 category,
-                const QString &section)
+void readObject(const IniDocument &document, TDictionary &dictionary, quint16 indexNumber, quint8 category)
 {
     TIndex *index = dictionary.AddIndex(indexNumber, category);
+    const QString section = sectionName(indexNumber);
     ElementReader reader(document, section);
     reader.readInto(*index);
     index->ClearSubs();
@@ -141,16 +141,10 @@ void readObjects(const IniDocument &document, TDictionary &dictionary)
         const ElementReader entries(document, list);
         const int count = listCount(document, list, QStringLiteral("SupportedObjects"));
         for (int entry = 1; entry <= count; ++entry) {
-            const QString key = QString::number(entry);
-            const quint16 indexNumber = quint16(entries.integer(key, u"0"));
-            // An object with no section of its own would be all defaults: no data type,
-            // no size, and a write of it would send the device nothing to that index.
-            const QString section = sectionName(indexNumber);
-            if (!document.sectionExists(section))
-                throw ReadError{{QStringLiteral("объект 0x%1 указан в списке, но раздела [%2] в файле нет")
-                                     .arg(NumberText::hexText(indexNumber, 4), section),
-                                 QStringLiteral("[%1] %2").arg(list, key)}};
-            readObject(document, dictionary, indexNumber, quint8(category), section);
+            const quint16 indexNumber = quint16(entries.integer(QString::number(entry), u"0"));
+            // An object listed without a section of its own loads with every key at its
+            // default; the requests refuse to exchange such an object with a device.
+            readObject(document, dictionary, indexNumber, quint8(category));
         }
     }
 }

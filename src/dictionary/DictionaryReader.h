@@ -14,11 +14,11 @@ inline constexpr int kMaxListEntries = 0xFFFF;
 // Sub-index numbers are one byte: the search for sub-index sections ends at 0xFF.
 inline constexpr int kSubIndexLimit = 256;
 
-/// Fills a new dictionary from the document. Absent keys take their defaults; a
-/// present object list entry, ObjectType, DataType or PDOMapping that is no integer,
-/// or a table object's HighLimit that is no integer, fails with "[section] key" as
-/// the place, and so does a list entry whose object has no section of its own (the
-/// message names the object). The dictionary then holds what was read until there.
+/// Fills a new dictionary from the document. Absent keys take their defaults, also
+/// every key of an object listed without a section of its own; a present object list
+/// entry, ObjectType, DataType or PDOMapping that is no integer, or a table object's
+/// HighLimit that is no integer, fails with "[section] key" as the place. The
+/// dictionary then holds what was read until there.
 Result<void> read(const IniDocument &document, TDictionary &dictionary);
 
 /// The same for the text of a file.

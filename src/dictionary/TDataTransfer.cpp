@@ -69,6 +69,17 @@ void throwIfFailed(const Result<QString> &result)
         throw SystemError(result.errorText());
 }
 
+/// An object the device file does not describe (listed without a section of its own,
+/// or with one that names neither object code nor data type) has no size and no value
+/// a device could take: its read would ask for nothing and its write send nothing.
+void throwIfUndescribed(const TElement &element)
+{
+    if (isObject(element) && element.ObjectType == 0 && element.DataType == 0)
+        throw SystemError(ValueEncoding::elementPlace(element)
+                          + QStringLiteral(": в файле прибора объект не описан (нет ни типа объекта, ни типа "
+                                           "данных), обмен с прибором невозможен"));
+}
+
 } // namespace
 
 const QString TDataTransfer::SectionBreak = QStringLiteral("Section Break");
@@ -105,6 +116,7 @@ void TDataTransfer::appendReadRequests(const TElement *element, QStringList &lis
 {
     if (!element)
         return;
+    throwIfUndescribed(*element);
     if (isArrayOrRecord(*element)) {
         if (isObject(*element))
             addArrayReadRequests(static_cast<const TIndex &>(*element), list);
@@ -139,6 +151,7 @@ void TDataTransfer::appendWriteRequests(const TElement *element, QStringList &li
 {
     if (!element)
         return;
+    throwIfUndescribed(*element);
     if (isArrayOrRecord(*element)) {
         if (isObject(*element))
             addArrayWriteRequests(static_cast<const TIndex &>(*element), list);

@@ -46,12 +46,14 @@ public:
     /// never asked), one per sub-index of a formula closed by a Section Break. The
     /// argument table object gets none (AddArgTableReadRequests). Nothing for null.
     /// Throws SystemError, adding nothing, when a string's length does not fit the
-    /// length field.
+    /// length field, and for an object that has neither object code nor data type
+    /// (one the device file lists without describing it).
     void AddReadRequests(const TElement *element, QStringList &list) const;
     /// Appends the write requests of one element: arrays and records write their
     /// visible, writable sub-indices; a formula sends its tokens two per sub-index.
     /// Throws SystemError, adding nothing, on a value that cannot be sent (see
-    /// EncodeValue) and on a formula longer than the 508 tokens a read can bring back.
+    /// EncodeValue), on a formula longer than the 508 tokens a read can bring back,
+    /// and on an object that has neither object code nor data type.
     void AddWriteRequests(const TElement *element, QStringList &list) const;
     /// Reads entry k at sub-index k + 1 for every entry, then a Section Break.
     void AddArgTableReadRequests(const TArgTable &table, QStringList &list) const;

@@ -27,10 +27,10 @@ public:
     TDictionary &operator=(const TDictionary &) = delete;
 
     /// Reads a device file. A name that does not exist is tried again beside the
-    /// program. A missing or unreadable file, a number key that is no number, an
-    /// object listed without its section, or a file that lists no object (not a
-    /// device file) fails with the place and the text found, and leaves this
-    /// dictionary as it was.
+    /// program. A missing or unreadable file, a number key that is no number, or a
+    /// file that lists no object (not a device file) fails with the place and the
+    /// text found, and leaves this dictionary as it was. An object listed without its
+    /// section loads with its defaults.
     Result<void> LoadFromFile(const QString &fileName);
     /// Writes the dictionary to the file with the time of the save; true. Over the
     /// file it was loaded from, what the dictionary did not load is kept; any other

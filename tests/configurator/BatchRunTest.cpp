@@ -88,13 +88,11 @@ TEST_F(BatchRunTest, StartThatCannotRun_EndsAtOnceWithItsCode)
         {"an address that is no number", true, "node.dcf", "2x", rcTransferError},
         {"a node file that is missing", true, "gone.dcf", "2", rcDataErrors},
         {"a node file that is no device file", true, "broken.dcf", "2", rcDataErrors},
-        {"a node file that lists an object without its section", true, "unlisted.dcf", "2", rcDataErrors},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         writeDeviceFile(file("node.dcf"));
         writeDeviceFile(file("broken.dcf"), QString(kDeviceFileSample).replace("ObjectType=0x9", "ObjectType=nine"));
-        writeDeviceFile(file("unlisted.dcf"), withObjectListedWithoutSection(kDeviceFileSample));
         if (!row.withDataBase)
             QFile::rename(file("ArgDef.mdb"), file("ArgDef.away"));
         TProcessCtrl rowProcess;

@@ -182,8 +182,16 @@ DataType=0x0005
 AccessType=rw
 )");
 
+/// The sample file without its formula: a file with formulas needs its argument table.
+inline QString sampleWithoutFormulas()
+{
+    return QString(kDeviceFileSample)
+        .replace(QStringLiteral("DataType=0x00F0"), QStringLiteral("DataType=0x0005"))
+        .replace(QStringLiteral("DefaultValue=Истина"), QStringLiteral("DefaultValue=1"));
+}
+
 /// The device file with a ninth manufacturer object, 0x2007, listed but without a
-/// section of its own: a damaged file.
+/// section of its own, as public device files may list objects.
 inline QString withObjectListedWithoutSection(QString text)
 {
     return text.replace(QStringLiteral("SupportedObjects=8\n"), QStringLiteral("SupportedObjects=9\n"))

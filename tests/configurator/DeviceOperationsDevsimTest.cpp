@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -237,6 +238,46 @@ TEST_F(DeviceOperationsDevsim, FormulasWithoutTableObject_AreReportedAndNothingI
     EXPECT_TRUE(requestsSent().isEmpty());
     // an object that needs no table is read as usual
     EXPECT_TRUE(operations.ReadSelected(&object(0x2001)));
+}
+
+// An object the node file lists without its section loads with its defaults, and the
+// file opens; but a read asked it for nothing and a write sent it a zero-byte value.
+TEST_F(DeviceOperationsDevsim, ObjectTheFileDoesNotDescribe_RefusesEveryExchangeWithItAndSendsNothing)
+{
+    QString file = QString::fromUtf8(kNodeFile);
+    file.replace(QStringLiteral("SupportedObjects=11\n"), QStringLiteral("SupportedObjects=12\n"))
+        .replace(QStringLiteral("11=0x3000\n"), QStringLiteral("11=0x3000\n12=0x2007\n"));
+    const QByteArray text = file.toUtf8();
+    load(text.constData());
+    startDevice(kOtherDevice);
+    const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора объект не описан (нет ни типа объекта, "
+                                           "ни типа данных), обмен с прибором невозможен");
+
+    for (const auto &[name, quiet, run_] : std::vector<std::tuple<const char *, bool, std::function<bool()>>>{
+             {"read all", false, [&] { return operations.ReadAll(); }},
+             {"read all in a batch run", true, [&] { return operations.ReadAll(); }},
+             {"write all", false, [&] { return operations.WriteAll(); }},
+             {"write all in a batch run", true, [&] { return operations.WriteAll(); }},
+             {"compare", false, [&] { return operations.Compare(); }},
+             {"read the object", false, [&] { return operations.ReadSelected(&object(0x2007)); }},
+             {"write the object", false, [&] { return operations.WriteSelected(&object(0x2007)); }}}) {
+        SCOPED_TRACE(name);
+        run.quiet = quiet;
+        run.returnCode = 42;
+        log.messages.clear();
+        dialogs->shown.clear();
+        EXPECT_FALSE(run_());
+        EXPECT_EQ(run.returnCode, rcDataErrors);
+        EXPECT_EQ(boxTexts(), quiet ? QStringList() : QStringList{refusal});
+        ASSERT_NE(log.last(), nullptr);
+        EXPECT_EQ(log.last()->text, refusal);
+    }
+    EXPECT_TRUE(requestsSent().isEmpty()) << requestsSent().join(u'\n').toStdString();
+    // The objects the file describes are read and written as usual.
+    run.quiet = false;
+    EXPECT_TRUE(operations.ReadSelected(&object(0x2001)));
+    EXPECT_TRUE(operations.WriteSelected(&object(0x2001)));
+    EXPECT_EQ(requestsSent().size(), 2);
 }
 
 // ---- write all and compare -------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "model/FileHelpers.h"
 #include "platform/Cp1251Codec.h"
 #include "platform/DocumentOpener.h"
+#include "platform/IniDocument.h"
 
 #include <QAction>
 #include <QFile>
@@ -119,6 +120,30 @@ TEST_F(SystemReportTest, Failures_WriteNothingAndSaySo)
     EXPECT_EQ(shownTexts().back(), QStringLiteral("Не удается создать файл отчета"));
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_EQ(readAll(target()), "the report of last week");
+}
+
+// A node file that lists an object without its section made the report fail for the
+// whole controller. The object shows as the file gives it, with its defaults.
+TEST_F(SystemReportTest, NodeFileListingAnObjectWithoutItsSection_IsReportedWithTheRest)
+{
+    const Result<IniDocument> read = IniDocument::fromFile(detector->FileName());
+    ASSERT_TRUE(read);
+    IniDocument nodeFile = *read;
+    const QString list = QStringLiteral("ManufacturerObjects");
+    const int count = nodeFile.readInteger(list, QStringLiteral("SupportedObjects"), 0);
+    nodeFile.writeInteger(list, QStringLiteral("SupportedObjects"), count + 1);
+    nodeFile.writeString(list, QString::number(count + 1), QStringLiteral("0x2FFF"));
+    nodeFile.saveToFile(detector->FileName());
+    select(window, {controller});
+
+    window->CreateReport(target(), SystemReport::SystemMode);
+
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    const QString page = Cp1251Codec::decode(readAll(target()));
+    for (const TAddrNode *node : std::initializer_list<const TAddrNode *>{controller, bus, detector, ioUnit})
+        EXPECT_TRUE(page.contains(QFileInfo(node->FileName()).fileName())) << node->Name().toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<li><span><treenode><strong>:</strong> = </treenode></span></li>")))
+        << "the listed object is on the page, without name or value";
 }
 
 TEST_F(SystemReportTest, Page_OpensInHeadlessChromium)

@@ -193,33 +193,36 @@ TEST(DictionaryReader, NumberKeyThatIsNoNumber_StopsWithPlaceAndText)
     }
 }
 
-// An object listed without a section loaded as all defaults, and a write sent the
-// device a zero-byte value for it.
-TEST(DictionaryReader, ObjectListedWithoutItsSection_StopsNamingTheObject)
+// Public device files list objects they give no section (CiA 306 files among them):
+// such a file opens, the object with every key at its default.
+TEST(DictionaryReader, ObjectListedWithoutItsSection_LoadsWithItsDefaults)
 {
     const struct
     {
         const char *name;
         QString text;
-        QString where;
-        QString message;
+        quint16 undescribed;
+        int objects;
     } rows[] = {
         {"manufacturer object",
-         "[ManufacturerObjects]\nSupportedObjects=2\n1=0x2001\n2=0x2007\n[2001]\nObjectType=0x7\n",
-         "[ManufacturerObjects] 2", "объект 0x2007 указан в списке, но раздела [2007] в файле нет"},
-        {"only a sub-index section", "[OptionalObjects]\nSupportedObjects=1\n1=0x1A00\n[1A00sub0]\nObjectType=0x7\n",
-         "[OptionalObjects] 1", "объект 0x1A00 указан в списке, но раздела [1A00] в файле нет"},
+         "[ManufacturerObjects]\nSupportedObjects=2\n1=0x2001\n2=0x2007\n[2001]\nObjectType=0x7\nDataType=0x5\n", 0x2007, 2},
+        {"only a sub-index section", "[OptionalObjects]\nSupportedObjects=1\n1=0x1A00\n[1A00sub0]\nObjectType=0x7\n", 0x1A00,
+         1},
         {"count above the entries: an absent entry is object 0",
-         "[MandatoryObjects]\nSupportedObjects=2\n1=0x1000\n[1000]\n", "[MandatoryObjects] 2",
-         "объект 0x0000 указан в списке, но раздела [0] в файле нет"},
+         "[MandatoryObjects]\nSupportedObjects=2\n1=0x1000\n[1000]\nDataType=0x7\n", 0x0000, 2},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         TDictionary dictionary;
-        const Result<void> result = DictionaryReader::readText(row.text, dictionary);
-        ASSERT_FALSE(result);
-        EXPECT_EQ(result.error().where, row.where);
-        EXPECT_EQ(result.error().message, row.message);
+        ASSERT_TRUE(DictionaryReader::readText(row.text, dictionary));
+        EXPECT_EQ(dictionary.IndexCount(), row.objects);
+        const TIndex *object = dictionary.FindIndex(row.undescribed);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->ObjectType, 0);
+        EXPECT_EQ(object->DataType, 0);
+        EXPECT_EQ(object->SubCount(), 0);
+        EXPECT_EQ(object->PDOMapping, -1);
+        EXPECT_TRUE(object->ParameterValue.isEmpty());
     }
 
     TDictionary dictionary;
@@ -253,8 +256,7 @@ TEST(DictionaryReader, BrokenCount_IsCutToTheLayoutsLimit)
     // A count far beyond what a file can list once meant billions of empty objects.
     TDictionary dictionary;
     ASSERT_TRUE(DictionaryReader::readText(
-        QStringLiteral("[Comments]\nLines=2000000000\n[OptionalObjects]\nSupportedObjects=2000000000\n1=0x1000\n"
-                       "[1000]\n[0]\n"),
+        QStringLiteral("[Comments]\nLines=2000000000\n[OptionalObjects]\nSupportedObjects=2000000000\n1=0x1000\n"),
         dictionary));
     EXPECT_EQ(dictionary.Comments.size(), DictionaryReader::kMaxListEntries);
     EXPECT_EQ(dictionary.IndexCount(), DictionaryReader::kMaxListEntries);

@@ -6,6 +6,10 @@
 #include "RequestTestSupport.h"
 #include "platform/serial/SerialCapture.h"
 #include "platform/SystemError.h"
+#include "dictionary/DictionaryReader.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,65 @@ TEST_F(TDataTransferTest, ReadOfStringOver255Bytes_IsRefused)
     const QString error = errorOf([&] { readRequests(text); });
     EXPECT_TRUE(error.startsWith(QStringLiteral("Объект 0x2007: "))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("300"))) << error.toStdString();
+}
+
+// An object listed without its section loads with its defaults: no object code, no
+// data type, no size. A read asked it for nothing and a write sent it a zero-byte value.
+TEST_F(TDataTransferTest, ObjectTheFileDoesNotDescribe_IsRefusedNamingIt)
+{
+    const QString file = QStringLiteral("[ManufacturerObjects]\nSupportedObjects=5\n"
+                                        "1=0x2001\n2=0x2002\n3=0x2007\n4=0x2008\n5=0x2009\n"
+                                        "[2001]\nDataType=0x0005\nDefaultValue=5\n"
+                                        "[2002]\nObjectType=0x8\nSubNumber=2\n"
+                                        "[2002sub0]\nDataType=0x0005\nAccessType=ro\nDefaultValue=1\n"
+                                        "[2002sub1]\nDataType=0x0006\nDefaultValue=7\n"
+                                        "[2008]\nParameterName=Резерв\n"
+                                        "[2009]\nObjectType=0x7\nDataType=0x0006\nDefaultValue=9\n");
+    const struct
+    {
+        const char *name;
+        quint16 index;
+        QStringList reads;
+        QStringList writes;
+        QString refusal;
+    } rows[] = {
+        // the neighbours a device file may well hold
+        {"no object code, as CiA 306 allows for a variable", 0x2001, {"0101020320010001"}, {"020102032001000105"}, {}},
+        {"an array: its sub-indices carry the types", 0x2002, {"0101020320020102"}, {"02010203200201020007"}, {}},
+        {"a variable", 0x2009, {"0101020320090002"}, {"02010203200900020009"}, {}},
+        // what the file does not describe
+        {"listed without a section", 0x2007, {}, {}, QStringLiteral("Объект 0x2007: ")},
+        {"a section without object code or data type", 0x2008, {}, {}, QStringLiteral("Объект 0x2008 «Резерв»: ")},
+    };
+    const QString refused = QStringLiteral("в файле прибора объект не описан (нет ни типа объекта, ни типа данных), "
+                                           "обмен с прибором невозможен");
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("node.dcf"));
+    for (const char *pass : {"as read", "after a save and a new read"}) {
+        SCOPED_TRACE(pass);
+        TDictionary &read = dictionary;
+        if (QFileInfo::exists(saved))
+            ASSERT_TRUE(read.LoadFromFile(saved));
+        else
+            ASSERT_TRUE(DictionaryReader::readText(file, read));
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            const TIndex *object = read.FindIndex(row.index);
+            ASSERT_NE(object, nullptr);
+            if (row.refusal.isEmpty()) {
+                EXPECT_EQ(readRequests(object), row.reads);
+                EXPECT_EQ(writeRequests(object), row.writes);
+                continue;
+            }
+            EXPECT_EQ(errorOf([&] { readRequests(object); }), row.refusal + refused);
+            EXPECT_EQ(errorOf([&] { writeRequests(object); }), row.refusal + refused);
+            QStringList list{QStringLiteral("01010203200100010")};
+            EXPECT_THROW(transfer.AddWriteRequests(object, list), SystemError);
+            EXPECT_EQ(list.size(), 1) << "a refused object adds nothing";
+        }
+        // A save writes the object's section with its defaults; it stays undescribed.
+        read.SaveToFile(saved);
+    }
 }
 
 TEST_F(TDataTransferTest, WriteRequests_OneElementEach)

@@ -79,13 +79,6 @@ protected:
                 "-ctrlr", "1", "-port", port, "-baudrate", "115200"};
     }
 
-    /// The sample file without its formula: a file with formulas needs its argument table.
-    static QString sampleWithoutFormulas()
-    {
-        return QString(kDeviceFileSample)
-            .replace("DataType=0x00F0", "DataType=0x0005")
-            .replace("DefaultValue=Истина", "DefaultValue=1");
-    }
     void writeNodeFileWithoutFormulas(const QString &name) { writeDeviceFile(file(name), sampleWithoutFormulas()); }
 
     QByteArray fileBytes(const QString &name) const
@@ -167,22 +160,30 @@ TEST_F(TunexaProcess, BatchWriteToAnAddressOutsideTheByte_EndsWithTransferErrorA
     EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
 }
 
-// A node file that listed an object without its section loaded it as all defaults:
-// the write sent that object a zero-byte value and ended with success.
-TEST_F(TunexaProcess, BatchWriteOfAFileListingAnObjectWithoutItsSection_EndsWithDataErrorsAndSendsNothing)
+// A node file that lists an object without its section opens, the object with its
+// defaults; a read asked that object for nothing and a write sent it a zero-byte value.
+TEST_F(TunexaProcess, BatchRunOfAFileListingAnObjectWithoutItsSection_EndsWithDataErrorsAndSendsNothing)
 {
     DevsimProcess device;
     ASSERT_TRUE(device.start("unknown zeros\n")) << device.errorText().toStdString();
     writeDeviceFile(file("node.dcf"), withObjectListedWithoutSection(sampleWithoutFormulas()));
     const QByteArray before = fileBytes("node.dcf");
 
-    const ProcessRun result = run(batchLine("-write", "node.dcf", device.slavePath()));
+    for (const char *mode : {"-read", "-write"}) {
+        SCOPED_TRACE(mode);
+        const ProcessRun result = run(batchLine(mode, "node.dcf", device.slavePath()));
 
-    EXPECT_FALSE(result.crashed);
-    EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
-    expectNoBox(result);
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 2) << result.errors.toStdString();
+        expectNoBox(result);
+        EXPECT_EQ(fileBytes("node.dcf"), before);
+    }
     EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
-    EXPECT_EQ(fileBytes("node.dcf"), before);
+
+    // The same file without that entry reads.
+    writeDeviceFile(file("node.dcf"), sampleWithoutFormulas());
+    EXPECT_EQ(run(batchLine("-read", "node.dcf", device.slavePath())).exitCode, 0);
+    EXPECT_FALSE(device.receivedFrames().isEmpty());
 }
 
 TEST_F(TunexaProcess, MissingArgumentDatabase_EndsWithDatabaseErrorAndWritesNothing)

@@ -3,6 +3,8 @@
 
 #include "MainWindowFixture.h"
 
+#include "configurator/DeviceFileSample.h"
+
 #include "configurator/DeviceDocument.h"
 #include "configurator/PermanentReading.h"
 #include "dictionary/ResultCodes.h"
@@ -115,4 +117,40 @@ TEST_F(MainWindowOperations, PermanentReading_GoesOnWhileReadsSucceedAndIsUnchec
     // A fixed wait proves an absence: in three intervals of the reading, no read follows.
     waitFor([] { return false; }, 3 * PermanentReading::kIntervalMs);
     EXPECT_EQ(messageTexts().size(), messages) << "no read after the failure";
+}
+
+// A public device file that lists an object without its section would not open at all.
+// It opens and shows that object; a read or write of it is refused with a box naming
+// the object, before anything is sent; the file saves as before.
+TEST_F(MainWindowOperations, FileListingAnObjectWithoutItsSection_OpensAndRefusesToExchangeThatObject)
+{
+    ASSERT_TRUE(device.start(QStringLiteral("answer-time 0\nobject 01.02.03 2000.00 2A\n")))
+        << device.errorText().toStdString();
+    writeDeviceFile(programFile("unlisted.dcf"), withObjectListedWithoutSection(sampleWithoutFormulas()));
+    ASSERT_TRUE(start({"-open", programFile("unlisted.dcf"), "-port", device.slavePath(), "-ctrlr", "1", "-bus", "2",
+                       "-node", "3"}));
+    EXPECT_TRUE(dialogs->shown.empty());
+    ASSERT_TRUE(nodeOf(0x2007).isValid()) << "the object is in the tree";
+    const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора объект не описан (нет ни типа объекта, "
+                                           "ни типа данных), обмен с прибором невозможен");
+
+    for (QAction *command : {window->mnuMain_ReadVisible, window->mnuMain_CompareVisible}) {
+        SCOPED_TRACE(command->text().toStdString());
+        dialogs->shown.clear();
+        command->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, refusal);
+        EXPECT_EQ(process.ReturnCode, rcDataErrors);
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_TRUE(requestsSent().isEmpty());
+
+    // The objects the file describes are read as usual, and the file saves.
+    focus(nodeOf(0x2000));
+    window->mnuMain_ReadCurrent->trigger();
+    EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("0101020320000001")});
+    window->mnuMain_Save->trigger();
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(programFile("unlisted.dcf")));
+    EXPECT_NE(saved.FindIndex(0x2007), nullptr);
 }

@@ -633,8 +633,6 @@ TEST_F(MainWindowFixture, FailedOpen_KeepsTheOpenFile)
         {"broken.dcf", QString(kDeviceFileSample).replace("DataType=0x0006", "DataType=x"), QStringLiteral("[2001] DataType")},
         // A file that lists no object is some other file, not an empty device.
         {"letter.dcf", "Dear colleague,\r\nthe device is fine.\r\n", QStringLiteral("это не файл прибора")},
-        {"unlisted.dcf", withObjectListedWithoutSection(kDeviceFileSample),
-         QStringLiteral("[ManufacturerObjects] 9: объект 0x2007 указан в списке, но раздела [2007] в файле нет")},
     };
     for (const auto &file : files) {
         SCOPED_TRACE(file.name);
