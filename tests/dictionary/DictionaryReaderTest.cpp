@@ -270,8 +270,13 @@ TEST(DictionaryReader, PublicEdsShape_LoadsAsFarAsTheLayoutAllows)
     ASSERT_TRUE(readFixture("public-shaped.eds", dictionary));
     EXPECT_EQ(dictionary.VendorNumber, u"0x00000123");
     EXPECT_EQ(dictionary.NodeName, u"IO Module");
-    ASSERT_EQ(dictionary.IndexCount(), 4);
+    ASSERT_EQ(dictionary.IndexCount(), 5);
     EXPECT_EQ(dictionary.CountByCategory(Dictionary::kMandatoryCategory), 2); // [mandatoryobjects]
+
+    const TIndex *listedOnly = dictionary.FindIndex(0x1A00); // listed, without a section
+    ASSERT_NE(listedOnly, nullptr);
+    EXPECT_EQ(listedOnly->ObjectType, 0);
+    EXPECT_EQ(listedOnly->DataType, 0);
 
     const TIndex *identity = dictionary.FindIndex(0x1018);
     EXPECT_EQ(identity->ObjectType, 9); // decimal "9"
