@@ -76,7 +76,7 @@ void throwIfUndescribed(const TElement &element)
 {
     if (isObject(element) && element.ObjectType == 0 && element.DataType == 0)
         throw SystemError(ValueEncoding::elementPlace(element)
-                          + QStringLiteral(": в файле прибора объект не описан (нет ни типа объекта, ни типа "
+                          + QStringLiteral(": в файле прибора нет его описания (ни типа объекта, ни типа "
                                            "данных), обмен с прибором невозможен"));
 }
 

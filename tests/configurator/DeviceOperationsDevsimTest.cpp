@@ -250,7 +250,7 @@ TEST_F(DeviceOperationsDevsim, ObjectTheFileDoesNotDescribe_RefusesEveryExchange
     const QByteArray text = file.toUtf8();
     load(text.constData());
     startDevice(kOtherDevice);
-    const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора объект не описан (нет ни типа объекта, "
+    const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора нет его описания (ни типа объекта, "
                                            "ни типа данных), обмен с прибором невозможен");
 
     for (const auto &[name, quiet, run_] : std::vector<std::tuple<const char *, bool, std::function<bool()>>>{

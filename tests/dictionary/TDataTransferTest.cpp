@@ -151,7 +151,7 @@ TEST_F(TDataTransferTest, ObjectTheFileDoesNotDescribe_IsRefusedNamingIt)
         {"listed without a section", 0x2007, {}, {}, QStringLiteral("Объект 0x2007: ")},
         {"a section without object code or data type", 0x2008, {}, {}, QStringLiteral("Объект 0x2008 «Резерв»: ")},
     };
-    const QString refused = QStringLiteral("в файле прибора объект не описан (нет ни типа объекта, ни типа данных), "
+    const QString refused = QStringLiteral("в файле прибора нет его описания (ни типа объекта, ни типа данных), "
                                            "обмен с прибором невозможен");
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("node.dcf"));

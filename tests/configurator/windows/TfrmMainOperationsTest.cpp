@@ -131,7 +131,7 @@ TEST_F(MainWindowOperations, FileListingAnObjectWithoutItsSection_OpensAndRefuse
                        "-node", "3"}));
     EXPECT_TRUE(dialogs->shown.empty());
     ASSERT_TRUE(nodeOf(0x2007).isValid()) << "the object is in the tree";
-    const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора объект не описан (нет ни типа объекта, "
+    const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора нет его описания (ни типа объекта, "
                                            "ни типа данных), обмен с прибором невозможен");
 
     for (QAction *command : {window->mnuMain_ReadVisible, window->mnuMain_CompareVisible}) {
