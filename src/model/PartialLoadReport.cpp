@@ -28,8 +28,8 @@ struct EffectText
 };
 
 constexpr EffectText kEffectTexts[] = {
-    {SaveEffect::ControllerLeftOut, u"без контроллеров, чьи папки или файлы structure.ini не удалось прочитать"},
-    {SaveEffect::NodeLeftOut, u"без узлов, которые не удалось прочитать, и подключённых к ним устройств"},
+    {SaveEffect::ControllerLeftOut, u"без контроллеров с непрочитанной папкой или structure.ini"},
+    {SaveEffect::NodeLeftOut, u"без узлов, которые не удалось прочитать, и их устройств"},
     {SaveEffect::PlanLeftOut, u"без планов, чьи файлы не удалось прочитать"},
     {SaveEffect::PlanWrittenEmpty, u"с пустыми планами вместо тех, чьи файлы не найдены"},
 };

@@ -309,7 +309,7 @@ TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTh
     const QString warning = QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\nФайл не найден:\n    ")
                             + lost
                             + QStringLiteral("\n\nПри сохранении проект будет записан:\n"
-                                             "    без узлов, которые не удалось прочитать, и подключённых к ним устройств.");
+                                             "    без узлов, которые не удалось прочитать, и их устройств.");
     const struct
     {
         const char *name;

@@ -22,7 +22,7 @@ TEST(PartialLoadReport, Text_NamesEachFileUnderItsReason)
                                             "    System_1\\4.ini\n"
                                             "\n"
                                             "При сохранении проект будет записан:\n"
-                                            "    без узлов, которые не удалось прочитать, и подключённых к ним устройств;\n"
+                                            "    без узлов, которые не удалось прочитать, и их устройств;\n"
                                             "    с пустыми планами вместо тех, чьи файлы не найдены."));
 }
 
@@ -32,8 +32,8 @@ TEST(PartialLoadReport, Text_NamesEachFileUnderItsReason)
 TEST(PartialLoadReport, Text_TellsWhatASaveDoesForEachKindOfFile)
 {
     using SaveEffect = PartialLoadReport::SaveEffect;
-    const QString controllers = QStringLiteral("    без контроллеров, чьи папки или файлы structure.ini не удалось прочитать");
-    const QString nodes = QStringLiteral("    без узлов, которые не удалось прочитать, и подключённых к ним устройств");
+    const QString controllers = QStringLiteral("    без контроллеров с непрочитанной папкой или structure.ini");
+    const QString nodes = QStringLiteral("    без узлов, которые не удалось прочитать, и их устройств");
     const QString plansLeftOut = QStringLiteral("    без планов, чьи файлы не удалось прочитать");
     const QString plansEmpty = QStringLiteral("    с пустыми планами вместо тех, чьи файлы не найдены");
     const struct
