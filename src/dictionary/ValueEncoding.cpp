@@ -6,8 +6,6 @@
 #include "dictionary/TIndex.h"
 #include "dictionary/TSub.h"
 
-#include <optional>
-
 namespace ValueEncoding {
 
 namespace {
@@ -223,6 +221,15 @@ bool isHexText(QStringView text)
             return false;
     }
     return true;
+}
+
+std::optional<uint> hexField(QStringView digits)
+{
+    if (digits.isEmpty() || !isHexText(digits))
+        return std::nullopt;
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    return ok ? std::optional<uint>(value) : std::nullopt;
 }
 
 } // namespace ValueEncoding

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class TElement;
 
 namespace ValueEncoding {
@@ -43,5 +45,9 @@ bool decode(TElement &element, QStringView data);
 
 /// True for a text of upper- or lower-case hex digits only (an empty text too).
 bool isHexText(QStringView text);
+
+/// The number of a short field of hex digits (an index, a length, a formula token);
+/// nothing for an empty field, one that is not hex or one wider than 32 bits.
+std::optional<uint> hexField(QStringView digits);
 
 } // namespace ValueEncoding

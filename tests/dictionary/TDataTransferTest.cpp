@@ -431,6 +431,8 @@ TEST_F(TDataTransferTest, IsSectionEnd_FreeEntryOrEndToken)
         {"01010203210001" "04" "0FFFF000", false}, // FFFF across two tokens is no end token
         {"01010203200100" "02" "FFFF", false},     // a plain object ends nothing
         {"01010203220003" "04" "000000", false},   // shorter than its length says
+        {"01010203220003" "04" "00000000" "0A", true}, // digits after the data are none of it
+        {"01010203210002" "02" "0100" "FFFF", false},
         {"01010203300001" "04" "00000000", false}, // an object the dictionary lacks
         {"0101020322", false},
     };
