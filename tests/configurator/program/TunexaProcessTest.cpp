@@ -407,6 +407,33 @@ TEST_F(TunexaProcess, BatchWriteWithStateIdsNoCodeCarries_EndsWithDataErrorsAndS
     }
 }
 
+TEST_F(TunexaProcess, FormulaWithALowerCaseStateId_IsWrittenInUpperCaseAndReadsBackAsItsText)
+{
+    // The database's queries find IDs without case, and a database with the ID "00a"
+    // was refused with 2 for want of an upper-case one. Its neighbours that stay
+    // refused: BatchWriteWithStateIdsNoCodeCarries_*.
+    ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(
+        file("ArgDef.mdb"), QStringLiteral("UPDATE StatesDet SET ID = '00a' WHERE Denotation = 'Пожар';")));
+    DevsimProcess device;
+    ASSERT_TRUE(device.start(QString::fromUtf8(kBlankDevice))) << device.errorText().toStdString();
+    writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+
+    const ProcessRun write = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(write.exitCode, 0) << write.errors.toStdString() << device.logText().toStdString();
+    const QStringList sent = device.requestTexts();
+    EXPECT_TRUE(sent.contains(QStringLiteral("0201020322000104" "0311300A"))) << sent.join(u'\n').toStdString();
+
+    const ProcessRun read = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(read.exitCode, 0) << read.errors.toStdString() << device.logText().toStdString();
+    expectNoBox(read);
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2100)->ParameterValue, kFormula1);
+    EXPECT_EQ(saved.FindIndex(0x2101)->ParameterValue, kFormula2);
+}
+
 TEST_F(TunexaProcess, ArgumentDatabaseWithAnEndlessView_EndsWithDatabaseErrorAndLeavesTheDevice)
 {
     // A view over an endless recursive query kept "Tunexa -read" at 100 % CPU for
