@@ -1,6 +1,7 @@
 // Runs arbitrary reply texts through the request layer's end-of-section check and
 // the value decoding. The first input byte picks the data type of the element; the
-// rest is the reply. A whole integer that decodes must encode back to the same data.
+// rest is the reply. An integer of at least its size that decodes must encode back to
+// its last Size bytes: a padded reply never makes a wider write.
 
 #include "dictionary/DictionaryConstants.h"
 #include "support/FakeSerialPort.h"
@@ -37,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
-    if (type.valueKind == Dictionary::kIntegerKind && replyData.size() == 2 * type.size
-        && transfer.EncodeValue(&element).mid(2).compare(replyData, Qt::CaseInsensitive) != 0)
+    if (type.valueKind == Dictionary::kIntegerKind && replyData.size() >= 2 * type.size
+        && transfer.EncodeValue(&element).mid(2).compare(replyData.right(2 * type.size), Qt::CaseInsensitive) != 0)
         std::abort();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "configurator/ArgumentCodeFields.h"
 
+#include "dictionary/ValueEncoding.h"
+
 namespace ArgumentCodeFields {
 
 std::optional<int> number(const QString &field, int highest)
@@ -13,14 +15,9 @@ std::optional<int> number(const QString &field, int highest)
 
 std::optional<QString> hexDigits(const QString &field, int width)
 {
-    if (field.size() != width)
+    if (field.size() != width || !ValueEncoding::isHexText(field))
         return std::nullopt;
-    for (const QChar c : field) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F')))
-            return std::nullopt;
-    }
-    return field;
+    return field.toUpper();
 }
 
 } // namespace ArgumentCodeFields

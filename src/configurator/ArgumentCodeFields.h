@@ -18,9 +18,10 @@ namespace ArgumentCodeFields {
 /// makes it negative, or any other text.
 std::optional<int> number(const QString &field, int highest);
 
-/// The field when it is exactly `width` upper-case hex digits, as requests carry them;
-/// nothing otherwise. A lower-case letter fails too: the link takes replies in upper
-/// case only, so a table entry holding one would never read back from the device.
+/// The field in upper case when it is exactly `width` hex digits of either case;
+/// nothing otherwise. Requests carry upper-case hex, and the database's queries
+/// compare IDs without case, so an ID "00a" travels as "00A" and reads back as the
+/// same state.
 std::optional<QString> hexDigits(const QString &field, int width);
 
 } // namespace ArgumentCodeFields

@@ -30,7 +30,7 @@ public:
     /// address and loop (a fixed range gives its single value), and its type number.
     /// False when a range bound or the type number is not a number from 0 to 255.
     bool FindArgumentType(const QString &denotation, QString &statesTable, int &address, int &loop, int &typeNumber);
-    /// The ID of a state; false unless it is three upper-case hex digits.
+    /// The ID of a state in upper case; false unless it is three hex digits.
     bool FindStateId(const QString &state, const QString &statesTable, QString &id);
 
 private:

@@ -5,6 +5,7 @@
 #include "configurator/FormulaTokens.h"
 #include "configurator/MessageLog.h"
 #include "dictionary/DictionaryConstants.h"
+#include "dictionary/ReadReply.h"
 #include "dictionary/TDictionary.h"
 #include "dictionary/ValueEncoding.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr qsizetype kHeadLength = 14;
-constexpr qsizetype kDataStart = 16;
 /// Each argument-table entry and each formula sub-index is 4 bytes: 8 hex digits.
 constexpr qsizetype kSlotDigits = 8;
 /// Each formula token is 2 bytes: 4 hex digits.
@@ -24,44 +23,18 @@ const QString kValueError = QStringLiteral("Ошибка декодирован�
 const QString kFormulaDamaged = QStringLiteral("Нарушение целостности формулы при передаче");
 const QString kFormulaError = QStringLiteral("Ошибка декодирования формулы");
 
-std::optional<uint> hexNumber(QStringView digits)
-{
-    if (digits.isEmpty() || !ValueEncoding::isHexText(digits))
-        return std::nullopt;
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    return ok ? std::optional<uint>(value) : std::nullopt;
-}
-
 } // namespace
 
 ReplyDecoder::ReplyDecoder(const FormulaCompiler &compiler, MessageLog &log) : m_compiler(compiler), m_log(log)
 {
 }
 
-bool ReplyDecoder::parse(const QString &text, Reply &reply)
-{
-    if (text.size() < kDataStart)
-        return false;
-    const auto index = hexNumber(QStringView(text).mid(8, 4));
-    const auto sub = hexNumber(QStringView(text).mid(12, 2));
-    const auto bytes = hexNumber(QStringView(text).mid(kHeadLength, 2));
-    if (!index || !sub || !bytes)
-        return false;
-    reply.index = quint16(*index);
-    reply.sub = int(*sub);
-    reply.data = text.mid(kDataStart);
-    // Digits lost or gained on the way leave the length field telling another story.
-    reply.lengthAgrees = reply.data.size() == 2 * qsizetype(*bytes);
-    return true;
-}
-
 bool ReplyDecoder::DecodeReplies(TDictionary &dictionary, const QStringList &replies)
 {
     TArgTable &table = dictionary.ArgTable;
     const bool holdsTable = table.IndexNumber != 0 && std::any_of(replies.begin(), replies.end(), [&table](const QString &text) {
-        Reply reply;
-        return parse(text, reply) && reply.index == table.IndexNumber;
+        const std::optional<ReadReply> reply = ReadReply::parse(text);
+        return reply && reply->index == table.IndexNumber;
     });
     if (holdsTable)
         table.Clear();
@@ -73,36 +46,36 @@ bool ReplyDecoder::DecodeReplies(TDictionary &dictionary, const QStringList &rep
 
 bool ReplyDecoder::DecodeReply(TDictionary &dictionary, const QString &text)
 {
-    Reply reply;
-    if (!parse(text, reply))
+    const std::optional<ReadReply> reply = ReadReply::parse(text);
+    if (!reply)
         return false;
-    TIndex *object = dictionary.FindIndex(reply.index);
+    TIndex *object = dictionary.FindIndex(reply->index);
     if (!object)
         return false;
     switch (object->DataType) {
     case Dictionary::kArgTableDataType:
-        return decodeTableEntry(dictionary, *object, reply);
+        return decodeTableEntry(dictionary, *object, *reply);
     case Dictionary::kFormulaDataType:
-        return decodeFormula(dictionary, *object, reply);
+        return decodeFormula(dictionary, *object, *reply);
     default:
-        return decodeValue(dictionary, *object, reply);
+        return decodeValue(dictionary, *object, *reply);
     }
 }
 
-bool ReplyDecoder::decodeTableEntry(TDictionary &dictionary, TIndex &object, const Reply &reply)
+bool ReplyDecoder::decodeTableEntry(TDictionary &dictionary, TIndex &object, const ReadReply &reply)
 {
     TArgTable &table = dictionary.ArgTable;
-    const int entry = reply.sub - 1;
-    if (entry < 0 || entry >= table.EntryCount() || !reply.lengthAgrees || reply.data.size() != kSlotDigits)
+    const int entry = reply.subIndex - 1;
+    if (entry < 0 || entry >= table.EntryCount() || !reply.isComplete() || reply.data.size() != kSlotDigits)
         return fail(dictionary, object, kValueError);
     table.SetArgumentText(entry, reply.data);
     return true;
 }
 
-bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const Reply &reply)
+bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const ReadReply &reply)
 {
     // A reception starts at sub-index 1; a reply that belongs to none is ignored.
-    if (reply.sub == 1) {
+    if (reply.subIndex == 1) {
         object.Tokens.clear();
         object.Changed = true;
     }
@@ -110,11 +83,11 @@ bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const 
         return true;
     // A sub-index holds two tokens; more would give the formula tokens that the
     // object has no room for, and a part of a token is a damaged one.
-    if (!reply.lengthAgrees || reply.data.size() > kSlotDigits || reply.data.size() % kTokenDigits != 0)
+    if (!reply.isComplete() || reply.data.size() > kSlotDigits || reply.data.size() % kTokenDigits != 0)
         return fail(dictionary, object, kFormulaDamaged);
     TArgTable &table = dictionary.ArgTable;
     for (qsizetype digit = 0; digit + kTokenDigits <= reply.data.size(); digit += kTokenDigits) {
-        const auto token = hexNumber(QStringView(reply.data).mid(digit, kTokenDigits));
+        const auto token = ValueEncoding::hexField(QStringView(reply.data).mid(digit, kTokenDigits));
         if (!token)
             return fail(dictionary, object, kFormulaDamaged);
         object.Tokens.append(quint16(*token));
@@ -126,7 +99,7 @@ bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const 
     // The last sub-index ends the formula even without an end token: the device has
     // no more room. Both of its tokens count, so a formula that fills its object
     // comes back whole.
-    if (reply.sub >= object.Size) {
+    if (reply.subIndex >= object.Size) {
         object.Tokens.append(FormulaToken::End);
         return finishFormula(dictionary, object);
     }
@@ -143,19 +116,19 @@ bool ReplyDecoder::finishFormula(TDictionary &dictionary, TIndex &object)
     return true;
 }
 
-bool ReplyDecoder::decodeValue(TDictionary &dictionary, TIndex &object, const Reply &reply)
+bool ReplyDecoder::decodeValue(TDictionary &dictionary, TIndex &object, const ReadReply &reply)
 {
     // Requests name a sub-index by its number, which differs from its place in the
     // object's list when the file numbers its sub-indices with gaps.
     TElement *element = &object;
-    if (reply.sub != 0) {
+    if (reply.subIndex != 0) {
         const auto found = std::find_if(object.Subs.begin(), object.Subs.end(),
-                                        [&reply](const auto &sub) { return sub->SubIndex == reply.sub; });
+                                        [&reply](const auto &sub) { return sub->SubIndex == reply.subIndex; });
         if (found == object.Subs.end())
             return fail(dictionary, object, kValueError);
         element = found->get();
     }
-    if (!reply.lengthAgrees || !ValueEncoding::decode(*element, reply.data))
+    if (!reply.isComplete() || !ValueEncoding::decode(*element, reply.data))
         return fail(dictionary, *element, kValueError);
     return true;
 }

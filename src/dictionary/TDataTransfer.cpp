@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryConstants.h"
 #include "platform/NumberText.h"
 #include "platform/SystemError.h"
+#include "dictionary/ReadReply.h"
 #include "dictionary/TArgTable.h"
 #include "dictionary/TDictionary.h"
 #include "dictionary/TIndex.h"
@@ -239,16 +240,13 @@ bool TDataTransfer::DecodeValue(TElement *element, const QString &data) const
 
 bool TDataTransfer::IsSectionEnd(const QString &reply) const
 {
-    constexpr qsizetype kDataStart = 16;
-    if (!Dictionary || reply.size() < kDataStart || !ValueEncoding::isHexText(reply))
+    const std::optional<ReadReply> parts = ReadReply::parse(reply);
+    if (!Dictionary || !parts || !parts->isComplete())
         return false;
-    const int bytes = QStringView(reply).mid(14, 2).toInt(nullptr, 16);
-    const QStringView data = QStringView(reply).mid(kDataStart);
-    if (data.size() != 2 * bytes)
-        return false;
-    const TIndex *object = Dictionary->FindIndex(quint16(QStringView(reply).mid(8, 4).toUInt(nullptr, 16)));
+    const TIndex *object = Dictionary->FindIndex(parts->index);
     if (!object)
         return false;
+    const QString &data = parts->data;
     if (object->DataType == Dictionary::kArgTableDataType)
         return data == kFreeEntry;
     if (object->DataType == Dictionary::kFormulaDataType) {

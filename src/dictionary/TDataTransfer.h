@@ -76,9 +76,9 @@ public:
     /// exactly 2 x Size hex digits, or a string longer than the length field allows.
     QString EncodeValue(const TElement *element) const;
     /// Stores reply data into the element's value; false, value unchanged, when the
-    /// data does not fit the element's kind (ValueEncoding::decode): an integer longer
-    /// than its Size, a raw value not of its Size (when known), digits that are not
-    /// hex pairs.
+    /// data does not fit the element's kind (ValueEncoding::decode): an integer whose
+    /// number does not fit its type ("002A" for UNSIGNED8 is 42, "012A" no value), a
+    /// raw value not of its Size (when known), digits that are not hex pairs.
     bool DecodeValue(TElement *element, const QString &data) const;
     /// Whether a read reply ends its section: a free entry of the argument table or a
     /// formula sub-index holding the end token.

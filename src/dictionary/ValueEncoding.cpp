@@ -79,16 +79,39 @@ Result<QString> encodeRaw(const TElement &element)
     return *length + digits.toUpper();
 }
 
-bool decodeInteger(TElement &element, QStringView data)
+/// Integer data of more than `size` bytes cut to its last `size` bytes, when the bytes
+/// before them only widen the same number: 00, or FF before a negative signed number
+/// ("002A" for UNSIGNED8 is 2A, "FFFE" for INTEGER8 is FE). Nothing when they change
+/// it ("012A", "00FE" for INTEGER8): that number does not fit the type.
+std::optional<QStringView> withoutPadding(QStringView data, int size, bool isSigned)
 {
-    if (data.isEmpty() || !isHexText(data))
+    const qsizetype digits = 2 * qsizetype(size);
+    if (data.size() <= digits)
+        return data;
+    if (size < 1)
+        return std::nullopt;
+    const QStringView own = data.right(digits);
+    const QChar fill = isSigned && NumberText::hexDigitValue(own.front()) >= 8 ? u'F' : u'0';
+    for (const QChar c : data.left(data.size() - digits)) {
+        if (c.toUpper() != fill)
+            return std::nullopt;
+    }
+    return own;
+}
+
+bool decodeInteger(TElement &element, QStringView sent)
+{
+    if (sent.isEmpty() || !isHexText(sent))
         return false;
-    // More bytes than the object's type holds are no value of that type, whatever
-    // their digits say: a file saved with them could not be written again.
+    // Some devices pad a value to more bytes than its type holds. Such data is read
+    // at its own width and kept as its number at the type's width, exactly as the
+    // same number sent in Size bytes, so a later write sends Size bytes again.
     const int size = element.Size;
-    if (data.size() > 2 * size)
-        return false;
     const bool isSigned = element.TypeMin < 0;
+    const std::optional<QStringView> fitting = withoutPadding(sent, size, isSigned);
+    if (!fitting)
+        return false;
+    const QStringView data = *fitting;
     if (!isSigned || size > 8 || data.size() != 2 * size) {
         element.ParameterValue = QStringLiteral("0x") + data.toString();
         return true;
@@ -198,6 +221,15 @@ bool isHexText(QStringView text)
             return false;
     }
     return true;
+}
+
+std::optional<uint> hexField(QStringView digits)
+{
+    if (digits.isEmpty() || !isHexText(digits))
+        return std::nullopt;
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    return ok ? std::optional<uint>(value) : std::nullopt;
 }
 
 } // namespace ValueEncoding

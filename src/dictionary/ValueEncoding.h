@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class TElement;
 
 namespace ValueEncoding {
@@ -31,14 +33,21 @@ Result<QString> lengthField(int bytes, const TElement &element);
 Result<QString> encode(const TElement &element);
 
 /// Stores reply data (hex digits) into the element's ParameterValue. False, with the
-/// value unchanged, when the data does not fit the element's kind: an integer of more
-/// than Size bytes ("002A" for UNSIGNED8), a raw value of other than Size bytes (when
-/// Size is known), digits that are not hex pairs. An integer is kept as "0x" and the
-/// digits sent ("2A" for UNSIGNED16 gives "0x2A"); signed data of exactly Size bytes
-/// is sign-extended, so INTEGER8 FF reads as -1. A string ends at its first 00.
+/// value unchanged, when the data does not fit the element's kind: an integer whose
+/// number does not fit Size bytes of its type, a raw value of other than Size bytes
+/// (when Size is known), digits that are not hex pairs. An integer is kept as "0x" and
+/// the digits sent ("2A" for UNSIGNED16 gives "0x2A"); signed data of exactly Size
+/// bytes is sign-extended, so INTEGER8 FF reads as -1. Longer integer data is read at
+/// its own width, sign-extended when signed, and kept as that number in Size bytes:
+/// UNSIGNED8 "002A" gives "0x2A", INTEGER8 "FFFE" gives -2, INTEGER8 "00FE" (254) and
+/// UNSIGNED8 "012A" do not fit. A string ends at its first 00.
 bool decode(TElement &element, QStringView data);
 
 /// True for a text of upper- or lower-case hex digits only (an empty text too).
 bool isHexText(QStringView text);
+
+/// The number of a short field of hex digits (an index, a length, a formula token);
+/// nothing for an empty field, one that is not hex or one wider than 32 bits.
+std::optional<uint> hexField(QStringView digits);
 
 } // namespace ValueEncoding

@@ -89,39 +89,66 @@ protected:
 
 TEST_F(DeviceOperationsDecode, PlainReplies_GoToTheirElementOrFailWithAMessage)
 {
+    const QString delayError = QStringLiteral("Ошибка декодирования параметра | Задержка");
+    const QString loopError = QStringLiteral("Ошибка декодирования параметра | Шлейфы \\ Шлейф 3");
+    const QString tableError = QStringLiteral("Ошибка декодирования параметра | Аргументы");
+    // What a reply may change: the UNSIGNED8 0x2001, the UNSIGNED16 0x2010.03 and the
+    // table's first entry; each starts as below, and only the reply's own one changes.
+    enum Target { None, Delay, Loop3, Entry1 };
+    const QStringList initial = {{}, QStringLiteral("5"), QStringLiteral("300"), QStringLiteral("00000000")};
+    const auto stored = [this](Target target) {
+        switch (target) {
+        case Delay:
+            return object(0x2001).ParameterValue;
+        case Loop3:
+            return sub(0x2010, 3).ParameterValue;
+        case Entry1:
+            return dictionary.ArgTable.GetArgument(0).Text;
+        default:
+            return QString();
+        }
+    };
     struct Case
     {
         const char *name;
         QString reply;
-        bool ok;
         QString message; ///< "text | object", empty for none
+        Target target = None;
+        QString value = {}; ///< the target's value afterwards; none: refused
     };
     const std::vector<Case> cases = {
-        {"object", reply("200100", "2A"), true, {}},
-        {"sub-index after a gap", reply("201003", "0009"), true, {}},
-        {"object the dictionary lacks", reply("999900", "2A"), false, {}},
-        {"reply without its length", kHead + QStringLiteral("200100"), false, {}},
-        // the length field and the object's size decide what fits
-        {"data shorter than its length", kHead + QStringLiteral("2001000200"), false,
-         QStringLiteral("Ошибка декодирования параметра | Задержка")},
-        {"data longer than its length", kHead + QStringLiteral("2001000100FF"), false,
-         QStringLiteral("Ошибка декодирования параметра | Задержка")},
-        {"UNSIGNED8 answered with 255 bytes", reply("200100", QByteArray(510, '7').constData()), false,
-         QStringLiteral("Ошибка декодирования параметра | Задержка")},
-        {"sub-index whose length says one byte more", kHead + QStringLiteral("201003030009"), false,
-         QStringLiteral("Ошибка декодирования параметра | Шлейфы \\ Шлейф 3")},
-        {"table entry whose length says five bytes", kHead + QStringLiteral("2200010503113001"), false,
-         QStringLiteral("Ошибка декодирования параметра | Аргументы")},
-        {"sub-index the object lacks", reply("201002", "0009"), false, QStringLiteral("Ошибка декодирования параметра | Шлейфы")},
-        {"table entry beyond the table", reply("220005", "03113001"), false,
-         QStringLiteral("Ошибка декодирования параметра | Аргументы")},
-        {"table entry of another length", reply("220001", "0311"), false,
-         QStringLiteral("Ошибка декодирования параметра | Аргументы")},
+        {"object", reply("200100", "2A"), {}, Delay, QStringLiteral("0x2A")},
+        {"sub-index after a gap", reply("201003", "0009"), {}, Loop3, QStringLiteral("0x0009")},
+        {"object the dictionary lacks", reply("999900", "2A"), {}},
+        {"reply without its length", kHead + QStringLiteral("200100"), {}},
+        // the data is the 2n digits that the length n counts; digits after them are none
+        {"digits after the data its length counts", kHead + QStringLiteral("200100012A30"), {}, Delay,
+         QStringLiteral("0x2A")},
+        {"fewer digits than its length counts", kHead + QStringLiteral("2001000200"), delayError, Delay},
+        {"sub-index with digits after its data", kHead + QStringLiteral("2010030200090A"), {}, Loop3,
+         QStringLiteral("0x0009")},
+        {"sub-index whose length says one byte more", kHead + QStringLiteral("201003030009"), loopError, Loop3},
+        // an integer's number must fit the object's type, in however many bytes
+        {"UNSIGNED8 padded to two bytes", reply("200100", "002A"), {}, Delay, QStringLiteral("0x2A")},
+        {"UNSIGNED8 answered with 255 bytes of AB", reply("200100", QByteArray("AB").repeated(255).constData()),
+         delayError, Delay},
+        // a table entry is 4 bytes
+        {"table entry with digits after its 4 bytes", kHead + QStringLiteral("220001040311300100"), {}, Entry1,
+         QStringLiteral("03113001")},
+        {"table entry whose length says five bytes", kHead + QStringLiteral("2200010503113001"), tableError, Entry1},
+        {"table entry of another length", reply("220001", "0311"), tableError, Entry1},
+        {"sub-index the object lacks", reply("201002", "0009"), QStringLiteral("Ошибка декодирования параметра | Шлейфы")},
+        {"table entry beyond the table", reply("220005", "03113001"), tableError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         log.messages.clear();
-        EXPECT_EQ(operations.DecodeReply(dictionary, c.reply), c.ok);
+        object(0x2001).ParameterValue = initial[Delay];
+        sub(0x2010, 3).ParameterValue = initial[Loop3];
+        dictionary.ArgTable.SetArgumentText(0, initial[Entry1]);
+
+        EXPECT_EQ(operations.DecodeReply(dictionary, c.reply), !c.value.isEmpty());
+
         if (c.message.isEmpty()) {
             EXPECT_TRUE(log.messages.empty()) << log.lines().join(u'\n').toStdString();
         } else {
@@ -129,9 +156,9 @@ TEST_F(DeviceOperationsDecode, PlainReplies_GoToTheirElementOrFailWithAMessage)
             EXPECT_EQ(log.last()->kind, MessageKind::Error);
             EXPECT_EQ(log.last()->text + QStringLiteral(" | ") + log.last()->objectText, c.message);
         }
+        for (const Target target : {Delay, Loop3, Entry1})
+            EXPECT_EQ(stored(target), target == c.target && !c.value.isEmpty() ? c.value : initial[target]) << target;
     }
-    EXPECT_EQ(object(0x2001).ParameterValue, QStringLiteral("0x2A"));
-    EXPECT_EQ(sub(0x2010, 3).ParameterValue, QStringLiteral("0x0009"));
     EXPECT_EQ(sub(0x2010, 1).ParameterValue, QStringLiteral("100"));
 }
 
@@ -160,6 +187,9 @@ TEST_F(DeviceOperationsDecode, Formulas_AreRebuiltOverTheTableReadBeforeThem)
         {"formula that fills its object: both tokens of the last sub-index count",
          {reply("210001", "01000101"), reply("210002", "007CFFFF")}, 0x2100, {0x100, 0x101, '|', 0xFFFF},
          QStringLiteral("Дат[3,17].Пожар или Пульт.ДЫМ")},
+        {"digits after the two tokens its length counts are no third one",
+         {kHead + QStringLiteral("2101010401000101007E"), reply("210102", "007CFFFF")}, 0x2101,
+         {0x100, 0x101, '|', 0xFFFF}, QStringLiteral("Дат[3,17].Пожар или Пульт.ДЫМ")},
         {"last sub-index without an end token ends it all the same",
          {reply("210001", "0100007E"), reply("210002", "01010026")}, 0x2100, {0x100, '~', 0x101, '&', 0xFFFF},
          QStringLiteral("не Дат[3,17].Пожар и Пульт.ДЫМ")},
@@ -194,7 +224,7 @@ TEST_F(DeviceOperationsDecode, FormulaReplies_OutsideAReceptionOrDamaged)
         {"a token that is not hex", kHead + QStringLiteral("2101010401X00101")},
         {"three tokens in one sub-index", reply("210101", "010001010026")},
         {"part of a token", reply("210101", "0100FF")},
-        {"a length that does not count the data", kHead + QStringLiteral("2101010501000101")},
+        {"fewer digits than its length counts", kHead + QStringLiteral("2101010501000101")},
     };
     for (const auto &[name, text] : damaged) {
         SCOPED_TRACE(name);

@@ -171,6 +171,7 @@ INSERT INTO States VALUES ('0 1', 'Пробел');
 INSERT INTO States VALUES ('яяя', 'Кириллица');
 INSERT INTO States VALUES (char(5, 1) || '1', 'Управляющие');
 INSERT INTO States VALUES ('00f', 'Строчные');
+INSERT INTO States VALUES ('00g', 'Строчные не цифры');
 INSERT INTO States VALUES ('0001', 'Длинный');
 )sql")));
     RecordingRunControl run;
@@ -185,12 +186,13 @@ INSERT INTO States VALUES ('0001', 'Длинный');
         {u"Дат[3,17].Пожар"_qs, u"03113001"_qs},
         {u"Дат[3,17].Счёт"_qs, u"03113801"_qs},
         {u"Реал.Пожар"_qs, u"04072001"_qs},
-        // state IDs
+        // state IDs: the queries find "00F" as "00f", so the code carries it in upper case
+        {u"Дат[3,17].Строчные"_qs, u"0311300F"_qs},
+        {u"Дат[3,17].Строчные не цифры"_qs, {}},
         {u"Дат[3,17].Буквы"_qs, {}},
         {u"Дат[3,17].Пробел"_qs, {}},
         {u"Дат[3,17].Кириллица"_qs, {}},
         {u"Дат[3,17].Управляющие"_qs, {}},
-        {u"Дат[3,17].Строчные"_qs, {}},
         {u"Дат[3,17].Длинный"_qs, {}},
         // type numbers
         {u"Тип300.Пожар"_qs, {}},
@@ -205,6 +207,9 @@ INSERT INTO States VALUES ('0001', 'Длинный');
     };
     expectCodes(codec, cases);
     EXPECT_EQ(run.returnCode, 0) << "no query failed: the values did";
+    QString text;
+    EXPECT_TRUE(codec.ArgumentCodeToText(u"0311300F"_qs, text));
+    EXPECT_EQ(text, u"Дат[3,17].Строчные"_qs) << "the upper-case code reads back as its state";
 }
 
 TEST(ArgumentCodec, CodeToText)

@@ -386,8 +386,6 @@ TEST_F(TDataTransferTest, DecodeValue_StoresWhatEncodesBack)
 
 TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
 {
-    // An UNSIGNED8 answered with 255 bytes was stored as 510 digits, and the file saved
-    // with them could not be written again.
     const struct
     {
         const char *name;
@@ -399,12 +397,7 @@ TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
         {"not hex in a string", VISIBLE_STRING, QStringLiteral("41G100")},
         {"half a character", VISIBLE_STRING, QStringLiteral("414")},
         {"not hex in a raw value", REAL32, QStringLiteral("3FC0000X")},
-        // integers longer than their type, even with leading zeros; signed ones too
-        {"two bytes for one", UNSIGNED8, QStringLiteral("002A")},
-        {"255 bytes for one", UNSIGNED8, QString(510, u'7')},
-        {"two bytes for a signed one", INTEGER8, QStringLiteral("00FF")},
-        {"ten bytes for two", UNSIGNED16, QStringLiteral("0000000000000000002A")},
-        {"nine bytes for eight", INTEGER64, QStringLiteral("00FFFFFFFFFFFFFFFF")},
+        {"not hex in padding", UNSIGNED8, QStringLiteral("0G2A")},
         // raw values travel as exactly their size
         {"five bytes for a REAL32", REAL32, QStringLiteral("3FC0000000")},
         {"three bytes for a REAL32", REAL32, QStringLiteral("3FC000")},
@@ -415,6 +408,50 @@ TEST_F(TDataTransferTest, DecodeValueThatDoesNotFit_LeavesTheValue)
         TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
         EXPECT_FALSE(transfer.DecodeValue(object, row.data));
         EXPECT_EQ(object->ParameterValue, QStringLiteral("old"));
+    }
+}
+
+TEST_F(TDataTransferTest, DecodeIntegerLongerThanItsType_IsItsNumberWhenTheTypeHoldsIt)
+{
+    // Devices that pad a value ("002A" for an UNSIGNED8) were refused as undecodable.
+    // An UNSIGNED8 answered with 255 bytes was stored as 510 digits, and the file saved
+    // with them could not be written again. Each value that fits stands beside its
+    // neighbour that does not; a value kept writes back as Size bytes.
+    const struct
+    {
+        const char *name;
+        quint8 dataType;
+        QString data;
+        const char *value; ///< nullptr: refused
+    } rows[] = {
+        {"UNSIGNED8 in two bytes", UNSIGNED8, QStringLiteral("002A"), "0x2A"},
+        {"UNSIGNED8 298", UNSIGNED8, QStringLiteral("012A"), nullptr},
+        {"UNSIGNED8 in 255 bytes", UNSIGNED8, QString(508, u'0') + QStringLiteral("2A"), "0x2A"},
+        {"255 bytes of AB for an UNSIGNED8", UNSIGNED8, QStringLiteral("AB").repeated(255), nullptr},
+        {"UNSIGNED16 in ten bytes", UNSIGNED16, QStringLiteral("0000000000000000002A"), "0x002A"},
+        {"UNSIGNED16 in ten bytes with a high one", UNSIGNED16, QStringLiteral("0000000000000001002A"), nullptr},
+        // signed data is read at its own width: the bytes before Size only extend its sign
+        {"INTEGER8 -2 in two bytes", INTEGER8, QStringLiteral("FFFE"), "-2"},
+        {"INTEGER8 254 in two bytes", INTEGER8, QStringLiteral("00FE"), nullptr},
+        {"INTEGER8 127 in two bytes", INTEGER8, QStringLiteral("007F"), "0x7F"},
+        {"INTEGER8 -129 in two bytes", INTEGER8, QStringLiteral("FF7F"), nullptr},
+        {"INTEGER8 -128 in two bytes", INTEGER8, QStringLiteral("ff80"), "-128"},
+        {"INTEGER8 128 in two bytes", INTEGER8, QStringLiteral("0080"), nullptr},
+        {"INTEGER64 -1 in nine bytes", INTEGER64, QStringLiteral("FFFFFFFFFFFFFFFFFF"), "-1"},
+        {"INTEGER64 2^64 - 1 in nine bytes", INTEGER64, QStringLiteral("00FFFFFFFFFFFFFFFF"), nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TIndex *object = addObject(dictionary, 0x2001, row.dataType, QStringLiteral("old"));
+        if (!row.value) {
+            EXPECT_FALSE(transfer.DecodeValue(object, row.data));
+            EXPECT_EQ(object->ParameterValue, QStringLiteral("old"));
+            continue;
+        }
+        ASSERT_TRUE(transfer.DecodeValue(object, row.data));
+        EXPECT_EQ(object->ParameterValue, QLatin1String(row.value));
+        const QString lastBytes = row.data.right(2 * object->Size).toUpper();
+        EXPECT_EQ(transfer.EncodeValue(object), NumberText::hexText(object->Size, 2) + lastBytes);
     }
 }
 
@@ -457,6 +494,8 @@ TEST_F(TDataTransferTest, IsSectionEnd_FreeEntryOrEndToken)
         {"01010203210001" "04" "0FFFF000", false}, // FFFF across two tokens is no end token
         {"01010203200100" "02" "FFFF", false},     // a plain object ends nothing
         {"01010203220003" "04" "000000", false},   // shorter than its length says
+        {"01010203220003" "04" "00000000" "0A", true}, // digits after the data are none of it
+        {"01010203210002" "02" "0100" "FFFF", false},
         {"01010203300001" "04" "00000000", false}, // an object the dictionary lacks
         {"0101020322", false},
     };

@@ -299,14 +299,16 @@ TEST_F(TunexaProcess, BatchReadThatFails_EndsWithItsCodeAndLeavesTheFile)
     };
     // Formula 1's token 0x41 is no operand or operation a formula text can say. The
     // UNSIGNED8 0x2001 answered with 255 bytes was saved as 510 digits with code 0.
+    // Their neighbours that read: BatchReadOfRepliesThatCarryTheValueOtherwise_*.
     const QString device = QString::fromUtf8(kOtherDevice);
     const std::vector<Case> cases = {
         {"a reply that cannot be decoded", QString(device).replace("2100 2 0100 0101 005E FFFF", "2100 2 0100 0041 FFFF"),
          5, false},
-        {"an UNSIGNED8 answered with 255 bytes",
-         QString(device).replace("2001.00 2A", QStringLiteral("2001.00 ") + QString(510, u'7')), 5, false},
-        {"a reply whose length field does not count its data",
-         device + QStringLiteral("fault 0101020320010001 * unsolicited 01010203200100012A2A\n"), 5, false},
+        {"an UNSIGNED8 answered with 255 bytes of AB",
+         QString(device).replace("2001.00 2A", QStringLiteral("2001.00 ") + QStringLiteral("AB").repeated(255)), 5,
+         false},
+        {"a reply with fewer data digits than its length counts",
+         device + QStringLiteral("fault 0101020320010001 * unsolicited 01010203200100022A\n"), 5, false},
         {"a silent device", QStringLiteral("answer-time 0\nfault * * silent\n"), 4, true},
     };
     for (const Case &c : cases) {
@@ -325,6 +327,41 @@ TEST_F(TunexaProcess, BatchReadThatFails_EndsWithItsCodeAndLeavesTheFile)
         EXPECT_EQ(result.exitCode, c.code) << result.errors.toStdString();
         expectNoBox(result);
         EXPECT_EQ(fileBytes("node.dcf"), before);
+    }
+}
+
+TEST_F(TunexaProcess, BatchReadOfRepliesThatCarryTheValueOtherwise_ReadsItAndWritesItBackInItsSize)
+{
+    // A device that pads its UNSIGNED8 to two bytes, or sends digits after the data
+    // its length counts, was refused with 5 and the node never read.
+    const QString device = QString::fromUtf8(kOtherDevice);
+    const std::pair<const char *, QString> cases[] = {
+        {"an UNSIGNED8 padded to two bytes", QString(device).replace("2001.00 2A", "2001.00 002A")},
+        {"digits after the data its length counts",
+         device + QStringLiteral("fault 0101020320010001 * unsolicited 01010203200100012A30\n")},
+    };
+    for (const auto &[name, scenario] : cases) {
+        SCOPED_TRACE(name);
+        DevsimProcess device;
+        ASSERT_TRUE(device.start(scenario)) << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+
+        const ProcessRun read = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(read.crashed);
+        EXPECT_EQ(read.exitCode, 0) << read.errors.toStdString() << device.logText().toStdString();
+        expectNoBox(read);
+        TDictionary saved;
+        ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+        const TIndex *delay = saved.FindIndex(0x2001);
+        EXPECT_EQ(delay->ParameterValue, QStringLiteral("0x2A"));
+        EXPECT_EQ(delay->FormatValue(delay->ParameterValue), QStringLiteral("42"));
+
+        const ProcessRun write = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+        EXPECT_EQ(write.exitCode, 0) << write.errors.toStdString() << device.logText().toStdString();
+        const QStringList sent = device.requestTexts();
+        EXPECT_TRUE(sent.contains(QStringLiteral("02010203200100012A"))) << sent.join(u'\n').toStdString();
     }
 }
 
@@ -369,6 +406,33 @@ TEST_F(TunexaProcess, BatchWriteWithStateIdsNoCodeCarries_EndsWithDataErrorsAndS
         EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
         EXPECT_EQ(fileBytes("node.dcf"), before);
     }
+}
+
+TEST_F(TunexaProcess, FormulaWithALowerCaseStateId_IsWrittenInUpperCaseAndReadsBackAsItsText)
+{
+    // The database's queries find IDs without case, and a database with the ID "00a"
+    // was refused with 2 for want of an upper-case one. Its neighbours that stay
+    // refused: BatchWriteWithStateIdsNoCodeCarries_*.
+    ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(
+        file("ArgDef.mdb"), QStringLiteral("UPDATE StatesDet SET ID = '00a' WHERE Denotation = 'Пожар';")));
+    DevsimProcess device;
+    ASSERT_TRUE(device.start(QString::fromUtf8(kBlankDevice))) << device.errorText().toStdString();
+    writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+
+    const ProcessRun write = run(batchLine("-write", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(write.exitCode, 0) << write.errors.toStdString() << device.logText().toStdString();
+    const QStringList sent = device.requestTexts();
+    EXPECT_TRUE(sent.contains(QStringLiteral("0201020322000104" "0311300A"))) << sent.join(u'\n').toStdString();
+
+    const ProcessRun read = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+    EXPECT_EQ(read.exitCode, 0) << read.errors.toStdString() << device.logText().toStdString();
+    expectNoBox(read);
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2100)->ParameterValue, kFormula1);
+    EXPECT_EQ(saved.FindIndex(0x2101)->ParameterValue, kFormula2);
 }
 
 TEST_F(TunexaProcess, ArgumentDatabaseWithAnEndlessView_EndsWithDatabaseErrorAndLeavesTheDevice)
