@@ -21,6 +21,7 @@
 #include "model/TPlanObject.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
+#include "support/FakeDisk.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingProgress.h"
 #include "support/UnreadableFiles.h"
@@ -31,14 +32,12 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QDirIterator>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <limits>
 
 using namespace ZipTestTools;
 
@@ -46,18 +45,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("пароль");
 constexpr quint64 kMiB = quint64(1) << 20;
-
-// Bytes of every file below the folder; 0 when it is not there.
-quint64 bytesBelow(const QString &folder)
-{
-    quint64 total = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += quint64(it.fileInfo().size());
-    }
-    return total;
-}
+constexpr quint64 kGiB = quint64(1) << 30;
 
 TAddrNode *childOf(TAddrNode *node, int index)
 {
@@ -535,34 +523,55 @@ TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWork
 
 // A project file of a few megabytes that inflates to gigabytes was unpacked to the
 // end, filling the disk. It is refused with the reason, and the working folder never
-// passes the bound meanwhile.
+// passes the bound or eats into the disk's reserve meanwhile; a project that fits
+// opens under the same limits.
 TEST_F(TProjectTest, ProjectUnpackingPastTheOpenLimits_IsRefusedWithoutPassingThem)
 {
-    const QString file = outside.filePath("bomb.orp");
-    makeZerosArchive(file, "Plans/bomb.bin", 64 * kMiB);
-    struct Row { const char *name; UnpackLimits limits; const char *reason; };
+    project->New();
+    buildProject();
+    const QString fits = outside.filePath("fits.orp");
+    project->Save(fits);
+    project->Close();
+    const QString bomb = outside.filePath("bomb.orp");
+    makeZerosArchive(bomb, "Plans/bomb.bin", 64 * kMiB);
+    const QString text = QStringLiteral("Невозможно открыть проект: Plans/bomb.bin: ");
+    struct Row
+    {
+        const char *name;
+        quint64 bound;
+        quint64 freeAtStart;
+        QString file;
+        QString refusal; ///< empty: the file opens
+        quint64 writtenAtMost;
+    };
     const Row rows[] = {
-        {"bytes written", {4 * kMiB, 0}, "Plans/bomb.bin: распакованный архив занял бы больше 4 МБ"},
-        {"free space left", {UnpackLimits().maxWrittenBytes, std::numeric_limits<quint64>::max()},
-         "свободного места"},
+        {"bytes written", 4 * kMiB, 100 * kGiB, bomb, text + QStringLiteral("распакованный архив занял бы больше 4 МБ"),
+         4 * kMiB},
+        {"free space left on 16 MiB", UnpackLimits().maxWrittenBytes, 16 * kMiB, bomb,
+         text + QStringLiteral("на диске осталось бы меньше 4 МБ свободного места"), 12 * kMiB},
+        {"a project that fits, on 16 MiB", UnpackLimits().maxWrittenBytes, 16 * kMiB, fits, {}, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         dialogs->shown.clear();
-        project->setOpenLimits(row.limits);
+        FakeDisk disk(working(), row.freeAtStart);
+        project->setOpenLimits({row.bound, UnpackLimits().maxReserveBytes, disk.figures()});
         quint64 largest = 0;
         pump.onEvents = [&] { largest = std::max(largest, bytesBelow(working())); };
 
-        EXPECT_FALSE(project->Open(file));
+        const bool opened = project->Open(row.file);
 
-        EXPECT_FALSE(project->IsOpen());
-        EXPECT_FALSE(QFileInfo::exists(working()));
-        ASSERT_EQ(dialogs->shown.size(), 1u);
-        const QString shown = dialogs->shown[0].text;
-        EXPECT_TRUE(shown.startsWith(QStringLiteral("Невозможно открыть проект: "))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.reason))) << shown.toStdString();
-        EXPECT_LE(largest, 4 * kMiB);
+        EXPECT_EQ(opened, row.refusal.isEmpty());
+        EXPECT_EQ(project->IsOpen(), row.refusal.isEmpty());
+        EXPECT_EQ(QFileInfo::exists(working()), row.refusal.isEmpty());
         EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
+        if (row.refusal.isEmpty()) {
+            EXPECT_TRUE(dialogs->shown.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, row.refusal);
+        EXPECT_LE(largest, row.writtenAtMost);
     }
 }
 
