@@ -25,6 +25,7 @@
 #include "support/RecordingDialogs.h"
 #include "support/RecordingProgress.h"
 #include "support/UnreadableFiles.h"
+#include "support/ZipByteWriter.h"
 #include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace ZipTestTools;
@@ -327,24 +329,90 @@ TEST_F(TProjectTest, OpenedProtectedProject_IsSavedWithTheSamePassword_AndInfoZi
     EXPECT_EQ(treeContents(unpacked), treeContents(working()));
 }
 
-TEST_F(TProjectTest, ProjectPackedByInfoZip_Opens)
+// Project files are plain zip archives that users unpack and pack again with other
+// tools. Whatever Info-ZIP's unzip reads opens as the same project: archives with
+// data descriptors, also beside a local header that keeps only the compressed size,
+// bytes after the end record, no folder entries, stored entries, a password in
+// Windows-1251, names with "\".
+TEST_F(TProjectTest, ProjectPackedAgainByOtherZipWriters_Opens)
 {
     project->New();
     buildProject();
-    project->Save(outside.filePath("plain.zip"));
+    const QString own = outside.filePath("own.zip");
+    project->Save(own);
     const QStringList tree = describeNetwork();
-    const QString copy = outside.filePath("copy");
-    QDir().mkpath(copy);
-    ASSERT_EQ(runTool(copy, {"unzip", "-q", outside.filePath("plain.zip").toStdString()}), 0);
-    const QString infoZip = outside.filePath("infozip.zip");
-    ASSERT_EQ(runTool(copy, {"zip", "-q", "-r", "-P", Cp1251Codec::encode(kPassword).toStdString(),
-                             infoZip.toStdString(), "."}), 0);
     project->Close();
+    const QString copy = outside.filePath("copy");
+    ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), own.toStdString()}), 0);
+    const auto files = [](const QString &folder) {
+        auto contents = treeContents(folder);
+        std::erase_if(contents, [](const auto &entry) { return entry.first.endsWith(u'/'); });
+        return contents;
+    };
+    const auto copied = files(copy);
+    ASSERT_FALSE(copied.empty());
 
-    prompt.answers = {kPassword};
-    ASSERT_TRUE(project->Open(infoZip));
-    EXPECT_TRUE(project->IsOpen());
-    EXPECT_EQ(describeNetwork(), tree);
+    const QString file = outside.filePath("packed.zip");
+    const std::string password = Cp1251Codec::encode(kPassword).toStdString();
+    const auto infoZip = [&](std::vector<std::string> options) {
+        return [&, options] {
+            std::vector<std::string> command{"zip", "-q", "-r"};
+            command.insert(command.end(), options.begin(), options.end());
+            command.insert(command.end(), {file.toStdString(), "."});
+            ASSERT_EQ(runTool(copy, command), 0);
+        };
+    };
+    // As a pipe gets it: the sizes are not known when the local header is written.
+    const auto streamed = [&](std::vector<std::string> options) {
+        return [&, options] {
+            std::vector<std::string> command{"sh", "-c", "zip -q -r \"$@\" - . > \"$0\"", file.toStdString()};
+            command.insert(command.end(), options.begin(), options.end());
+            ASSERT_EQ(runTool(copy, command), 0);
+        };
+    };
+    const auto byteWriter = [&](ZipLayout layout, char separator) {
+        return [&, layout, separator] {
+            ZipByteWriter writer(layout);
+            for (const auto &[name, content] : copied) {
+                std::string stored = name.toStdString();
+                std::replace(stored.begin(), stored.end(), '/', separator);
+                writer.add({stored, content});
+            }
+            writeFile(file, writer.bytes());
+        };
+    };
+    struct Row { const char *name; std::function<void()> pack; bool encrypted; };
+    const Row rows[] = {
+        {"saved here", [&] { QFile::copy(own, file); }, false},
+        {"zip -r", infoZip({}), false},
+        {"zip -r -D, no folder entries", infoZip({"-D"}), false},
+        {"zip -r -0, stored", infoZip({"-0"}), false},
+        {"zip -r -P, password in Windows-1251", infoZip({"-P", password}), true},
+        {"zip -r -fd, data descriptors", infoZip({"-fd"}), false},
+        {"zip -r to a pipe", streamed({}), false},
+        {"zip -r -P to a pipe", streamed({"-P", password}), true},
+        {"data descriptors, compressed size in the local header", byteWriter({true, {}}, '/'), false},
+        {"the same with 100 zero bytes after the end", byteWriter({true, QByteArray(100, '\0')}, '/'), false},
+        {"names with \\", byteWriter({}, '\\'), false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(file);
+        row.pack();
+        ASSERT_EQ(runTool(outside.path(), {"unzip", "-tq", "-P", password, file.toStdString()}), 0) << "Info-ZIP reads it";
+        dialogs->shown.clear();
+        prompt.asked = 0;
+        prompt.answers = {kPassword};
+
+        const bool opened = project->Open(file);
+
+        EXPECT_TRUE(dialogs->shown.empty()) << dialogs->shown.front().text.toStdString();
+        EXPECT_TRUE(opened && project->IsOpen());
+        EXPECT_EQ(prompt.asked, row.encrypted ? 1 : 0);
+        EXPECT_EQ(describeNetwork(), tree);
+        EXPECT_EQ(files(working()), copied);
+        project->Close();
+    }
 }
 
 TEST_F(TProjectTest, CancelledPassword_LeavesNoProject)

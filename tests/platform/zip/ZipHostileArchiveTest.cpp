@@ -1,5 +1,6 @@
 #include "platform/zip/ZipExtractor.h"
 #include "support/FakeDisk.h"
+#include "support/ZipByteWriter.h"
 #include "support/ZipTestTools.h"
 
 #include <QDir>
@@ -93,11 +94,22 @@ namespace {
 constexpr quint64 kMiB = quint64(1) << 20;
 constexpr quint64 kGiB = quint64(1) << 30;
 
+// An archive whose entries all lie on one local header and its data, as the
+// smallest zip bombs are built.
+QByteArray sharingOneEntry(const QByteArray &content, int entries, bool namesOfTheirOwn)
+{
+    ZipByteWriter writer;
+    writer.add({"Plans/1.bin", content});
+    for (int i = 2; i <= entries; ++i)
+        writer.addAlias(namesOfTheirOwn ? "Plans/" + std::to_string(i) + ".bin" : "Plans/1.bin");
+    return writer.bytes();
+}
+
 } // namespace
 
 // Archives that inflate past what an extraction may write are refused before the
-// folder passes the bound, whatever sizes they declare; an archive that reaches
-// the bound exactly is not.
+// folder passes the bound, whatever sizes they declare and however their entries
+// share their data; an archive that reaches the bound exactly is not.
 TEST(ZipHostileArchive, UnpackingPastTheBound_IsRefusedBeforeTheFolderPassesIt)
 {
     QTemporaryDir dir;
@@ -108,6 +120,12 @@ TEST(ZipHostileArchive, UnpackingPastTheBound_IsRefusedBeforeTheFolderPassesIt)
     const Row rows[] = {
         {"one entry inflating far", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 64 * kMiB); }, true},
         {"one entry declaring a kibibyte", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 64 * kMiB, 1024); }, true},
+        {"one entry of 3 GB", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 3'000'000'000); }, true},
+        // Overlapping entries: unzip refuses them, the bound stops them.
+        {"eight entries on one local header", [&] { writeFile(archive, sharingOneEntry(mebibyte, 8, true)); }, true},
+        {"one name eight times on one local header", [&] {
+             writeFile(archive, sharingOneEntry(mebibyte, 8, false));
+         }, true},
         {"many entries together", [&] {
              std::vector<RawEntry> entries;
              for (int i = 1; i <= 8; ++i)
