@@ -132,7 +132,7 @@ void TProject::New()
     // The shipped template set is bounded like a project file, but keeps no reserve
     // of free space: a new project must start wherever it always did.
     UnpackLimits templateLimits;
-    templateLimits.minFreeBytes = 0;
+    templateLimits.maxReserveBytes = 0;
     extractor.setLimits(templateLimits);
     const Result<int> unpacked = extractor.extractAll(Paths::executableFolder() + QStringLiteral("templates.zip"), folder);
     m_fileName.clear();

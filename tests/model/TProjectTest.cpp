@@ -21,9 +21,11 @@
 #include "model/TPlanObject.h"
 #include "model/TPlansList.h"
 #include "model/TResLib.h"
+#include "support/FakeDisk.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingProgress.h"
 #include "support/UnreadableFiles.h"
+#include "support/ZipByteWriter.h"
 #include "support/ZipTestTools.h"
 #include "platform/zip/ZipWriter.h"
 
@@ -31,14 +33,13 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QDirIterator>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
-#include <limits>
 
 using namespace ZipTestTools;
 
@@ -46,18 +47,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("пароль");
 constexpr quint64 kMiB = quint64(1) << 20;
-
-// Bytes of every file below the folder; 0 when it is not there.
-quint64 bytesBelow(const QString &folder)
-{
-    quint64 total = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += quint64(it.fileInfo().size());
-    }
-    return total;
-}
+constexpr quint64 kGiB = quint64(1) << 30;
 
 TAddrNode *childOf(TAddrNode *node, int index)
 {
@@ -339,24 +329,90 @@ TEST_F(TProjectTest, OpenedProtectedProject_IsSavedWithTheSamePassword_AndInfoZi
     EXPECT_EQ(treeContents(unpacked), treeContents(working()));
 }
 
-TEST_F(TProjectTest, ProjectPackedByInfoZip_Opens)
+// Project files are plain zip archives that users unpack and pack again with other
+// tools. Whatever Info-ZIP's unzip reads opens as the same project: archives with
+// data descriptors, also beside a local header that keeps only the compressed size,
+// bytes after the end record, no folder entries, stored entries, a password in
+// Windows-1251, names with "\".
+TEST_F(TProjectTest, ProjectPackedAgainByOtherZipWriters_Opens)
 {
     project->New();
     buildProject();
-    project->Save(outside.filePath("plain.zip"));
+    const QString own = outside.filePath("own.zip");
+    project->Save(own);
     const QStringList tree = describeNetwork();
-    const QString copy = outside.filePath("copy");
-    QDir().mkpath(copy);
-    ASSERT_EQ(runTool(copy, {"unzip", "-q", outside.filePath("plain.zip").toStdString()}), 0);
-    const QString infoZip = outside.filePath("infozip.zip");
-    ASSERT_EQ(runTool(copy, {"zip", "-q", "-r", "-P", Cp1251Codec::encode(kPassword).toStdString(),
-                             infoZip.toStdString(), "."}), 0);
     project->Close();
+    const QString copy = outside.filePath("copy");
+    ASSERT_EQ(runTool(outside.path(), {"unzip", "-q", "-d", copy.toStdString(), own.toStdString()}), 0);
+    const auto files = [](const QString &folder) {
+        auto contents = treeContents(folder);
+        std::erase_if(contents, [](const auto &entry) { return entry.first.endsWith(u'/'); });
+        return contents;
+    };
+    const auto copied = files(copy);
+    ASSERT_FALSE(copied.empty());
 
-    prompt.answers = {kPassword};
-    ASSERT_TRUE(project->Open(infoZip));
-    EXPECT_TRUE(project->IsOpen());
-    EXPECT_EQ(describeNetwork(), tree);
+    const QString file = outside.filePath("packed.zip");
+    const std::string password = Cp1251Codec::encode(kPassword).toStdString();
+    const auto infoZip = [&](std::vector<std::string> options) {
+        return [&, options] {
+            std::vector<std::string> command{"zip", "-q", "-r"};
+            command.insert(command.end(), options.begin(), options.end());
+            command.insert(command.end(), {file.toStdString(), "."});
+            ASSERT_EQ(runTool(copy, command), 0);
+        };
+    };
+    // As a pipe gets it: the sizes are not known when the local header is written.
+    const auto streamed = [&](std::vector<std::string> options) {
+        return [&, options] {
+            std::vector<std::string> command{"sh", "-c", "zip -q -r \"$@\" - . > \"$0\"", file.toStdString()};
+            command.insert(command.end(), options.begin(), options.end());
+            ASSERT_EQ(runTool(copy, command), 0);
+        };
+    };
+    const auto byteWriter = [&](ZipLayout layout, char separator) {
+        return [&, layout, separator] {
+            ZipByteWriter writer(layout);
+            for (const auto &[name, content] : copied) {
+                std::string stored = name.toStdString();
+                std::replace(stored.begin(), stored.end(), '/', separator);
+                writer.add({stored, content});
+            }
+            writeFile(file, writer.bytes());
+        };
+    };
+    struct Row { const char *name; std::function<void()> pack; bool encrypted; };
+    const Row rows[] = {
+        {"saved here", [&] { QFile::copy(own, file); }, false},
+        {"zip -r", infoZip({}), false},
+        {"zip -r -D, no folder entries", infoZip({"-D"}), false},
+        {"zip -r -0, stored", infoZip({"-0"}), false},
+        {"zip -r -P, password in Windows-1251", infoZip({"-P", password}), true},
+        {"zip -r -fd, data descriptors", infoZip({"-fd"}), false},
+        {"zip -r to a pipe", streamed({}), false},
+        {"zip -r -P to a pipe", streamed({"-P", password}), true},
+        {"data descriptors, compressed size in the local header", byteWriter({true, {}}, '/'), false},
+        {"the same with 100 zero bytes after the end", byteWriter({true, QByteArray(100, '\0')}, '/'), false},
+        {"names with \\", byteWriter({}, '\\'), false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(file);
+        row.pack();
+        ASSERT_EQ(runTool(outside.path(), {"unzip", "-tq", "-P", password, file.toStdString()}), 0) << "Info-ZIP reads it";
+        dialogs->shown.clear();
+        prompt.asked = 0;
+        prompt.answers = {kPassword};
+
+        const bool opened = project->Open(file);
+
+        EXPECT_TRUE(dialogs->shown.empty()) << dialogs->shown.front().text.toStdString();
+        EXPECT_TRUE(opened && project->IsOpen());
+        EXPECT_EQ(prompt.asked, row.encrypted ? 1 : 0);
+        EXPECT_EQ(describeNetwork(), tree);
+        EXPECT_EQ(files(working()), copied);
+        project->Close();
+    }
 }
 
 TEST_F(TProjectTest, CancelledPassword_LeavesNoProject)
@@ -535,34 +591,55 @@ TEST_F(TProjectTest, EntryDeeperThanAPathReaches_IsRefused_AndTheNextProjectWork
 
 // A project file of a few megabytes that inflates to gigabytes was unpacked to the
 // end, filling the disk. It is refused with the reason, and the working folder never
-// passes the bound meanwhile.
+// passes the bound or eats into the disk's reserve meanwhile; a project that fits
+// opens under the same limits.
 TEST_F(TProjectTest, ProjectUnpackingPastTheOpenLimits_IsRefusedWithoutPassingThem)
 {
-    const QString file = outside.filePath("bomb.orp");
-    makeZerosArchive(file, "Plans/bomb.bin", 64 * kMiB);
-    struct Row { const char *name; UnpackLimits limits; const char *reason; };
+    project->New();
+    buildProject();
+    const QString fits = outside.filePath("fits.orp");
+    project->Save(fits);
+    project->Close();
+    const QString bomb = outside.filePath("bomb.orp");
+    makeZerosArchive(bomb, "Plans/bomb.bin", 64 * kMiB);
+    const QString text = QStringLiteral("Невозможно открыть проект: Plans/bomb.bin: ");
+    struct Row
+    {
+        const char *name;
+        quint64 bound;
+        quint64 freeAtStart;
+        QString file;
+        QString refusal; ///< empty: the file opens
+        quint64 writtenAtMost;
+    };
     const Row rows[] = {
-        {"bytes written", {4 * kMiB, 0}, "Plans/bomb.bin: распакованный архив занял бы больше 4 МБ"},
-        {"free space left", {UnpackLimits().maxWrittenBytes, std::numeric_limits<quint64>::max()},
-         "свободного места"},
+        {"bytes written", 4 * kMiB, 100 * kGiB, bomb, text + QStringLiteral("распакованный архив занял бы больше 4 МБ"),
+         4 * kMiB},
+        {"free space left on 16 MiB", UnpackLimits().maxWrittenBytes, 16 * kMiB, bomb,
+         text + QStringLiteral("на диске осталось бы меньше 4 МБ свободного места"), 12 * kMiB},
+        {"a project that fits, on 16 MiB", UnpackLimits().maxWrittenBytes, 16 * kMiB, fits, {}, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         dialogs->shown.clear();
-        project->setOpenLimits(row.limits);
+        FakeDisk disk(working(), row.freeAtStart);
+        project->setOpenLimits({row.bound, UnpackLimits().maxReserveBytes, disk.figures()});
         quint64 largest = 0;
         pump.onEvents = [&] { largest = std::max(largest, bytesBelow(working())); };
 
-        EXPECT_FALSE(project->Open(file));
+        const bool opened = project->Open(row.file);
 
-        EXPECT_FALSE(project->IsOpen());
-        EXPECT_FALSE(QFileInfo::exists(working()));
-        ASSERT_EQ(dialogs->shown.size(), 1u);
-        const QString shown = dialogs->shown[0].text;
-        EXPECT_TRUE(shown.startsWith(QStringLiteral("Невозможно открыть проект: "))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.reason))) << shown.toStdString();
-        EXPECT_LE(largest, 4 * kMiB);
+        EXPECT_EQ(opened, row.refusal.isEmpty());
+        EXPECT_EQ(project->IsOpen(), row.refusal.isEmpty());
+        EXPECT_EQ(QFileInfo::exists(working()), row.refusal.isEmpty());
         EXPECT_EQ(progress.stages.size(), size_t(progress.ends));
+        if (row.refusal.isEmpty()) {
+            EXPECT_TRUE(dialogs->shown.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, row.refusal);
+        EXPECT_LE(largest, row.writtenAtMost);
     }
 }
 

@@ -54,6 +54,17 @@ std::map<QString, QByteArray> treeContents(const QString &folder)
     return tree;
 }
 
+quint64 bytesBelow(const QString &folder)
+{
+    quint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += quint64(it.fileInfo().size());
+    }
+    return total;
+}
+
 namespace {
 
 constexpr int kDeepLevels = 45; // 45 x 101 bytes > PATH_MAX

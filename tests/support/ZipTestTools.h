@@ -20,6 +20,9 @@ QByteArray readFile(const QString &path);
 /// folders, with an empty content). Hidden entries included, links not followed.
 std::map<QString, QByteArray> treeContents(const QString &folder);
 
+/// Bytes of every file below `folder`, read from the file sizes; 0 when it is not there.
+quint64 bytesBelow(const QString &folder);
+
 /// A relative path longer than any path may be (PATH_MAX): nested folders of a
 /// hundred letters each, ending in the file "x".
 std::string pathBeyondTheLimit();

@@ -308,7 +308,12 @@ Result<int> ZipExtractor::extractAll(const QString &archivePath, const QString &
 {
     m_aborted = false;
     int errorCode = 0;
-    ArchivePtr archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
+    // Read as Info-ZIP's unzip reads it: from the central directory, without
+    // libzip's strict check (ZIP_CHECKCONS), which refuses archives that other
+    // writers make every day (a local header keeping a size beside its data
+    // descriptor, bytes after the end record). Entries that overlap or lie about
+    // their sizes meet the budget instead: it counts what is written.
+    ArchivePtr archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &errorCode));
     if (!archive)
         return Result<int>::failure(zipErrorText(errorCode), archivePath);
     ConfinedFolder target(folder);

@@ -1,17 +1,15 @@
 #include "platform/zip/ZipExtractor.h"
-#include "support/RecordingProgress.h"
+#include "support/FakeDisk.h"
+#include "support/ZipByteWriter.h"
 #include "support/ZipTestTools.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 
 using namespace ZipTestTools;
 
@@ -94,21 +92,24 @@ TEST(ZipHostileArchive, RefusedWithNothingWrittenOutside)
 namespace {
 
 constexpr quint64 kMiB = quint64(1) << 20;
+constexpr quint64 kGiB = quint64(1) << 30;
 
-// Bytes of every file below the folder.
-quint64 bytesBelow(const QString &folder)
+// An archive whose entries all lie on one local header and its data, as the
+// smallest zip bombs are built.
+QByteArray sharingOneEntry(const QByteArray &content, int entries, bool namesOfTheirOwn)
 {
-    quint64 total = 0;
-    for (const auto &[name, content] : treeContents(folder))
-        total += quint64(content.size());
-    return total;
+    ZipByteWriter writer;
+    writer.add({"Plans/1.bin", content});
+    for (int i = 2; i <= entries; ++i)
+        writer.addAlias(namesOfTheirOwn ? "Plans/" + std::to_string(i) + ".bin" : "Plans/1.bin");
+    return writer.bytes();
 }
 
 } // namespace
 
 // Archives that inflate past what an extraction may write are refused before the
-// folder passes the bound, whatever sizes they declare; an archive that reaches
-// the bound exactly is not.
+// folder passes the bound, whatever sizes they declare and however their entries
+// share their data; an archive that reaches the bound exactly is not.
 TEST(ZipHostileArchive, UnpackingPastTheBound_IsRefusedBeforeTheFolderPassesIt)
 {
     QTemporaryDir dir;
@@ -119,6 +120,12 @@ TEST(ZipHostileArchive, UnpackingPastTheBound_IsRefusedBeforeTheFolderPassesIt)
     const Row rows[] = {
         {"one entry inflating far", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 64 * kMiB); }, true},
         {"one entry declaring a kibibyte", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 64 * kMiB, 1024); }, true},
+        {"one entry of 3 GB", [&] { makeZerosArchive(archive, "Plans/bomb.bin", 3'000'000'000); }, true},
+        // Overlapping entries: unzip refuses them, the bound stops them.
+        {"eight entries on one local header", [&] { writeFile(archive, sharingOneEntry(mebibyte, 8, true)); }, true},
+        {"one name eight times on one local header", [&] {
+             writeFile(archive, sharingOneEntry(mebibyte, 8, false));
+         }, true},
         {"many entries together", [&] {
              std::vector<RawEntry> entries;
              for (int i = 1; i <= 8; ++i)
@@ -149,44 +156,77 @@ TEST(ZipHostileArchive, UnpackingPastTheBound_IsRefusedBeforeTheFolderPassesIt)
     }
 }
 
-// The free space the target's disk keeps is asked as the extraction goes, not only
-// at its start.
-TEST(ZipHostileArchive, UnpackingIntoTheDisksReserve_IsRefused)
+// The disk keeps a quarter of what it had free when the extraction began, at most
+// 256 MiB, and every chunk is checked against what it has free at that moment: a
+// project that fits with room to spare opens on a small disk, and an archive that
+// would fill it stops with the reserve left, also when other programs fill the disk
+// meanwhile. Each refusal stands beside the nearest archive that must still open.
+TEST(ZipHostileArchive, FreeSpaceReserve_FollowsTheDisk)
 {
     QTemporaryDir dir;
-    const QString archive = dir.filePath("bomb.zip");
+    const QString archive = dir.filePath("project.zip");
     const QString target = dir.filePath("tmpprjct");
-    makeZerosArchive(archive, "Plans/bomb.bin", 256 * kMiB);
-    struct statvfs disk = {};
-    ASSERT_EQ(::statvfs(QFile::encodeName(dir.path()).constData(), &disk), 0);
-    const quint64 available = quint64(disk.f_bavail) * disk.f_frsize;
-    if (available < 64 * kMiB)
-        GTEST_SKIP() << "the temporary folder's disk has only " << available << " bytes free";
-
-    struct Row { const char *name; quint64 reserve; quint64 writtenAtMost; };
+    const quint64 defaultBound = UnpackLimits().maxWrittenBytes;
+    constexpr quint64 kSmallProject = 0;
+    constexpr quint64 k200MB = 200'000'000;
+    struct Row
+    {
+        const char *name;
+        quint64 freeAtStart;
+        quint64 takenByOthersLater;
+        bool reportsBlocks;
+        quint64 bound;
+        quint64 zeros;        ///< the archive's one entry of zeros, or a small project
+        const char *refusal;  ///< nullptr: the archive opens
+        quint64 writtenAtMost;
+    };
     const Row rows[] = {
-        {"more than the disk has", std::numeric_limits<quint64>::max(), 0},
-        // Other programs may write meanwhile; then less is written, never more.
-        {"all but 8 MiB of what it has", available - 8 * kMiB, 8 * kMiB},
+        // a small file system: 15 MiB kept
+        {"small project, 60 MiB free", 60 * kMiB, 0, true, defaultBound, kSmallProject, nullptr, 0},
+        {"40 MiB with 60 MiB free", 60 * kMiB, 0, true, defaultBound, 40 * kMiB, nullptr, 0},
+        {"60 MiB with 60 MiB free", 60 * kMiB, 0, true, defaultBound, 60 * kMiB,
+         "на диске осталось бы меньше 15 МБ свободного места", 45 * kMiB},
+        // a commissioning laptop: 47 MiB kept, as others leave it
+        {"small project, 200 MB free", k200MB, 0, true, defaultBound, kSmallProject, nullptr, 0},
+        {"4 MiB with 8 MiB above the reserve left by others", k200MB, k200MB - 55 * kMiB, true, defaultBound, 4 * kMiB,
+         nullptr, 0},
+        {"16 MiB with 8 MiB above the reserve left by others", k200MB, k200MB - 55 * kMiB, true, defaultBound, 16 * kMiB,
+         "на диске осталось бы меньше 47 МБ свободного места", 8 * kMiB},
+        // a large disk: 256 MiB kept
+        {"4 MiB with 8 MiB above 256 MiB left by others", 100 * kGiB, 100 * kGiB - 264 * kMiB, true, defaultBound, 4 * kMiB,
+         nullptr, 0},
+        {"16 MiB with 8 MiB above 256 MiB left by others", 100 * kGiB, 100 * kGiB - 264 * kMiB, true, defaultBound,
+         16 * kMiB, "на диске осталось бы меньше 256 МБ свободного места", 8 * kMiB},
+        // a file system that reports no blocks, whatever else it says: no reserve,
+        // the bound alone
+        {"small project, no blocks reported", kMiB, 0, false, 4 * kMiB, kSmallProject, nullptr, 0},
+        {"64 MiB past the bound, no blocks reported", kMiB, 0, false, 4 * kMiB, 64 * kMiB,
+         "распакованный архив занял бы больше 4 МБ", 4 * kMiB},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         QDir(target).removeRecursively();
         QDir().mkpath(target);
-        quint64 largest = 0;
-        RecordingProgress progress;
-        progress.onPosition = [&](int) {
-            largest = std::max<quint64>(largest, quint64(QFileInfo(target + "/Plans/bomb.bin").size()));
-        };
+        if (row.zeros == kSmallProject)
+            makeArchive(archive, {{"project.ini", "[Network]\r\nName=x\r\n"}, {"System_1/1.ini", QByteArray(12000, 'n')}});
+        else
+            makeZerosArchive(archive, "Plans/zeros.bin", row.zeros);
+        FakeDisk disk(target, row.freeAtStart);
+        disk.takenByOthersLater = row.takenByOthersLater;
+        disk.reportsBlocks = row.reportsBlocks;
 
         ZipExtractor extractor;
-        extractor.setLimits({std::numeric_limits<quint64>::max(), row.reserve});
-        extractor.setProgress(&progress);
+        extractor.setLimits({row.bound, UnpackLimits().maxReserveBytes, disk.figures()});
         const auto extracted = extractor.extractAll(archive, target);
 
+        if (!row.refusal) {
+            EXPECT_TRUE(extracted.ok()) << extracted.errorText().toStdString();
+            continue;
+        }
         EXPECT_FALSE(extracted.ok());
-        EXPECT_TRUE(extracted.errorText().contains(QStringLiteral("свободного места"))) << extracted.errorText().toStdString();
-        EXPECT_LE(largest, row.writtenAtMost);
+        EXPECT_TRUE(extracted.errorText().endsWith(QStringLiteral("Plans/zeros.bin: ") + QString::fromUtf8(row.refusal)))
+            << extracted.errorText().toStdString();
+        EXPECT_LE(disk.largestWritten(), row.writtenAtMost);
         EXPECT_TRUE(treeContents(target + "/Plans").empty()) << "the entry begun is removed";
     }
 }
