@@ -40,7 +40,8 @@ void decodeType1(const Readers &r, const QString &record, const QString &stamp)
     const auto event = r.type1.DecodeRecord(record, stamp, r.type1.DecodeTime(stamp));
     // The raw bytes always close the text, so it is never empty.
     require(event->ObjectText.endsWith(QLatin1Char(')')) && event->ObjectText.size() >= 55);
-    require(event->Invalid || (record.size() >= 8 && !event->Time.isNull()));
+    // A stamp that came short names no time, so its record is never valid.
+    require(event->Invalid || (record.size() >= 8 && stamp.size() >= 8 && !event->Time.isNull()));
 }
 
 void decodeType2(const Readers &r, const QString &record)

@@ -4,12 +4,13 @@
 
 namespace PackedTimeStamp {
 
-quint32 value(QStringView text)
+std::optional<quint32> value(QStringView text)
 {
+    if (text.size() < kDigits)
+        return std::nullopt;
     quint32 result = 0;
-    for (int i = 0; i < 4; ++i) {
-        const QStringView pair = text.size() > 2 * i ? text.mid(2 * i, 2) : QStringView();
-        const quint32 byte = JournalHex::value(pair).value_or(0);
+    for (int i = 0; i < kDigits / 2; ++i) {
+        const quint32 byte = JournalHex::value(text.mid(2 * i, 2)).value_or(0);
         result |= byte << (8 * i);
     }
     return result;
@@ -31,7 +32,10 @@ Fields fields(quint32 value)
 
 DeviceTime decode(QStringView text)
 {
-    const Fields f = fields(value(text));
+    const std::optional<quint32> stamp = value(text);
+    if (!stamp)
+        return DeviceTime();
+    const Fields f = fields(*stamp);
     return DeviceTime::fromFields(f.year, f.month, f.day, f.hour, f.minute, f.second).value_or(DeviceTime());
 }
 

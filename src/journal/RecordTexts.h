@@ -1,7 +1,8 @@
 #pragma once
 // The four texts a journal record shows, the same in the grids and in the
 // exported page:
-//   time    "hh:nn:ss", or "[ " + the eight time-stamp digits + " ]" without a time
+//   time    "hh:nn:ss", or "[ " + the time-stamp digits as received + " ]" without
+//           a time (fewer than eight when the stamp came short)
 //   date    "dd mmm yyyy" (Russian month abbreviation), or empty without a time
 //   event   the event text, or "[ " + the code + " ]" for a code not in the table
 //   object  the object text, or "[ " + the address digits + " ]" when it is empty

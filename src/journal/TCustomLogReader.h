@@ -27,7 +27,8 @@ public:
     TCustomLogReader(const TCustomLogReader &) = delete;
     TCustomLogReader &operator=(const TCustomLogReader &) = delete;
 
-    /// The packed time stamp's eight digits; null when they name no real date.
+    /// The packed time stamp's eight digits; null when fewer arrived or they name
+    /// no real date.
     virtual DeviceTime DecodeTime(const QString &text) const;
     /// Most records one fire-journal read may ask for.
     virtual quint16 GetFireCapacity() const = 0;

@@ -109,6 +109,8 @@ bool TLogReaderType1::ReadHeader(const Ring &ring, quint16 &position, DeviceTime
     QString data;
     if (!chronika::TDataTransfer::ParseReply(replies.first(), index, subIndex, length, data))
         return fail();
+    // A stamp that came short leaves the newest time unknown; the position read
+    // from the words stands.
     lastTime = DecodeTime(data);
     Transfer->CloseLink();
     return check == JournalHeader::Check::Passed;

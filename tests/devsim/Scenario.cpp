@@ -141,9 +141,12 @@ bool Scenario::parse(const QString &text, Scenario &scenario, QString &error)
             if (!ok || scenario.wireBaud < 0)
                 return fail(QStringLiteral("bad baud rate"));
         } else if (directive == QLatin1String("fault") && f.size() >= 4 && f.size() <= 5) {
-            static const QStringList kinds = {"silent", "late", "wrong-head", "lower-case", "garbage", "stray-start",
-                                              "split", "two-frames", "unsolicited", "bad-checksum", "close"};
-            static const QStringList needArgument = {"late", "split", "two-frames", "unsolicited"};
+            static const QStringList kinds = {"silent",      "late",         "wrong-head", "lower-case",
+                                              "garbage",     "stray-start",  "split",      "two-frames",
+                                              "unsolicited", "bad-checksum", "close",      "cut-data",
+                                              "length-field"};
+            static const QStringList needArgument = {"late",        "split",    "two-frames",
+                                                     "unsolicited", "cut-data", "length-field"};
             Fault fault{f[1] == QLatin1String("*") ? QString() : f[1].toUpper(), -1, f[3],
                         f.size() == 5 ? f[4] : QString()};
             if (f[2] != QLatin1String("*")) {
@@ -156,6 +159,11 @@ bool Scenario::parse(const QString &text, Scenario &scenario, QString &error)
                 return fail(QStringLiteral("unknown fault"));
             if (needArgument.contains(fault.kind) && fault.argument.isEmpty())
                 return fail(QStringLiteral("fault needs an argument"));
+            bool digitsOk = false;
+            if (fault.kind == QLatin1String("cut-data") && (fault.argument.toInt(&digitsOk) < 0 || !digitsOk))
+                return fail(QStringLiteral("bad number of digits"));
+            if (fault.kind == QLatin1String("length-field") && (fault.argument.size() != 2 || !isHex(fault.argument)))
+                return fail(QStringLiteral("a length field has 2 hex digits"));
             scenario.faults.append(fault);
         } else {
             return fail(QStringLiteral("unknown directive or wrong number of fields"));

@@ -33,7 +33,11 @@
 // the frame]; stray-start (0x02 and junk before the frame); split <ms between
 // bytes>; two-frames <text> (a frame with that text and the reply in one write);
 // unsolicited <text> (that frame instead of the reply); bad-checksum; close (the
-// line is closed instead of an answer, and the device ends).
+// line is closed instead of an answer, and the device ends); cut-data <digits kept>
+// (a read's answer keeps that many of its data digits, decimal, under its length
+// field as it was: digits lost on the line); length-field <hex> (a read's answer
+// carries these two digits as its length field over its data as it was).
+// The answers of the last two carry the checksum of what they hold.
 // A write stores its data and answers the 14-character head. A formula or argument
 // table has fixed 4-byte sub-indices: a write fills the start of one and keeps the
 // rest; a write outside them, longer than 4 bytes or whose length field does not

@@ -255,6 +255,15 @@ void SimulatedDevice::answer(const QString &request)
     else if (kind == QLatin1String("two-frames"))
         before = replyFrame(fault->argument + checksum(fault->argument));
 
+    // A read's answer: head (14), length field (2), data.
+    if (kind == QLatin1String("cut-data") && command == QLatin1String("01")) {
+        text.truncate(16 + fault->argument.toInt());
+        sum = checksum(text);
+    } else if (kind == QLatin1String("length-field") && command == QLatin1String("01")) {
+        text.replace(14, 2, fault->argument.toUpper());
+        sum = checksum(text);
+    }
+
     const QByteArray frame = before + replyFrame(text + sum);
     if (kind == QLatin1String("split")) {
         const int gap = fault->argument.toInt();

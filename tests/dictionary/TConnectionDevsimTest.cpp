@@ -203,4 +203,26 @@ TEST(DevsimProcess, BadScenario_IsRefusedNamingTheLine)
     DevsimProcess devsim;
     EXPECT_FALSE(devsim.start(QStringLiteral("answer-time 1\nobject 00.0A 2001.00 2A\n")));
     EXPECT_TRUE(devsim.errorText().contains(QStringLiteral("line 2"))) << devsim.errorText().toStdString();
+
+    // Faults that shorten a reply name how.
+    const struct
+    {
+        const char *fault;
+        bool accepted;
+    } rows[] = {
+        {"cut-data 7", true},
+        {"cut-data 0", true},
+        {"cut-data -1", false},
+        {"cut-data seven", false},
+        {"length-field 02", true},
+        {"length-field 2", false},
+        {"length-field 0G", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.fault);
+        DevsimProcess faulty;
+        EXPECT_EQ(faulty.start(QStringLiteral("fault 01000A0B2001 * %1\n").arg(QLatin1String(row.fault))),
+                  row.accepted)
+            << faulty.errorText().toStdString();
+    }
 }

@@ -50,10 +50,12 @@ TEST(PackedTimeStamp, Decode_WorkedValuesClampsAndCalendar)
         {"29 February of a common year", stamp(3, 2, 29, 12, 0, 0), ""},
         {"31 April", stamp(24, 4, 31, 12, 0, 0), ""},
         {"31 December", stamp(24, 12, 31, 12, 0, 0), "2024-12-31 12:00:00"},
-        // short and damaged texts
-        {"empty text: as zeros", QString(), "2000-12-01 00:00:00"},
+        // short and damaged texts: fewer than eight digits name no time
+        {"empty text", QString(), ""},
+        {"two digits", QStringLiteral("AD"), ""},
+        {"seven digits", QStringLiteral("AD37EA6"), ""},
+        {"digits beyond the eighth are not part of it", QStringLiteral("AD37EA61FF"), "2024-03-15 10:30:45"},
         {"pair that is not hex counts as 0", QStringLiteral("AD37EAG1"), "2000-03-07 10:30:45"},
-        {"pair cut short is read from what is left", QStringLiteral("AD37EA6"), "2001-03-23 10:30:45"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -65,8 +67,8 @@ TEST(PackedTimeStamp, Decode_WorkedValuesClampsAndCalendar)
 TEST(PackedTimeStamp, Value_PairsAreBytesLeastSignificantFirst)
 {
     EXPECT_EQ(PackedTimeStamp::value(QStringLiteral("AD37EA61")), 0x61EA37ADu);
-    EXPECT_EQ(PackedTimeStamp::value(QStringLiteral("0102")), 0x0201u);
     EXPECT_EQ(PackedTimeStamp::value(QStringLiteral("01020304FF")), 0x04030201u);
+    EXPECT_EQ(PackedTimeStamp::value(QStringLiteral("0102030")), std::nullopt);
 }
 
 TEST(DeviceTime, NullComparesOlderThanEveryTime)

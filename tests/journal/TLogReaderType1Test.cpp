@@ -1,6 +1,8 @@
 // Layout 1 (bus units): header check, ring positions, records and object texts.
 
 #include "journal/JournalHeader.h"
+#include "journal/RecordTexts.h"
+#include "journal/TDataTransfer.h"
 #include "journal/TLogReaderType1.h"
 
 #include "support/QtPrinters.h"
@@ -166,4 +168,49 @@ TEST(Type1Record, DecodeRecord_FieldsAndValidity)
     const auto event = r.reader.DecodeRecord(QStringLiteral("05000A2A"), QString(), time);
     EXPECT_EQ(event->ObjectText, QStringLiteral(" Изв. 5") + QString(48, QLatin1Char(' ')) + QStringLiteral("(05;00;0A)"));
     EXPECT_EQ(event->Event->Text, QStringLiteral("Пожар"));
+}
+
+TEST(Type1Record, StampReplyThatCameShort_GivesNoTimeAndAnInvalidRecord)
+{
+    // A stamp that lost digits used to read as zeros: an empty one showed a valid
+    // record of 01 дек 2000 00:00:00.
+    const struct
+    {
+        const char *name;
+        const char *reply; // the time stamp's reply as the link hands it over
+        const char *time;  // empty: no time
+        const char *timeCell;
+        const char *dateCell;
+    } rows[] = {
+        // damaged on the line
+        {"7 digits", "0100010540050204AD37EA6", "", "[ AD37EA6 ]", ""},
+        {"2 digits", "0100010540050204AD", "", "[ AD ]", ""},
+        {"no digits", "0100010540050204", "", "[  ]", ""},
+        {"length field hit to 02", "0100010540050202AD37EA61", "", "[ AD37 ]", ""},
+        {"length field hit to 00", "0100010540050200AD37EA61", "", "[  ]", ""},
+        // sound
+        {"zeros", "010001054005020400000000", "2000-12-01 00:00:00", "00:00:00", "01 дек 2000"},
+        {"all ones", "0100010540050204FFFFFFFF", "2000-12-31 23:59:59", "23:59:59", "31 дек 2000"},
+        {"any eight digits", "0100010540050204AD37EA61", "2024-03-15 10:30:45", "10:30:45", "15 мар 2024"},
+        {"eight digits followed by more", "0100010540050205AD37EA6100", "2024-03-15 10:30:45", "10:30:45",
+         "15 мар 2024"},
+        {"length field hit to 05 over eight digits", "0100010540050205AD37EA61", "2024-03-15 10:30:45", "10:30:45",
+         "15 мар 2024"},
+    };
+    Reader r;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        quint16 index = 0;
+        quint8 subIndex = 0;
+        quint8 length = 0;
+        QString stamp;
+        ASSERT_TRUE(chronika::TDataTransfer::ParseReply(QLatin1String(row.reply), index, subIndex, length, stamp));
+        const auto event = r.reader.DecodeRecord(QStringLiteral("05000A2A"), stamp, r.reader.DecodeTime(stamp));
+        EXPECT_EQ(event->Time.toString(), QLatin1String(row.time));
+        EXPECT_EQ(event->Invalid, event->Time.isNull());
+        EXPECT_EQ(event->TimeStampText, stamp);
+        const RecordTexts texts = RecordTexts::of(*event);
+        EXPECT_EQ(texts.time, QLatin1String(row.timeCell));
+        EXPECT_EQ(texts.date, QString::fromUtf8(row.dateCell));
+    }
 }

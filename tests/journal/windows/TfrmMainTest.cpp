@@ -19,6 +19,7 @@
 #include "journal/ExportedPageCheck.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingDialogs.h"
+#include "platform/Cp1251Codec.h"
 #include "platform/DocumentOpener.h"
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -420,6 +422,83 @@ TEST_F(TfrmMainTest, BusUnit_ReadTwiceWithF5_ExportedFireJournal)
 
     const QString page = exportPage(window->lmdtsFire, QStringLiteral("пожары.html"));
     EXPECT_EQ(ExportedPageCheck::goldenDifference(page, QStringLiteral("bus-unit-fire.golden.html")), QString());
+}
+
+TEST_F(TfrmMainTest, BusUnit_TimeStampsThatCameShort_ShownAndExportedInvalidWithTheirDigits)
+{
+    // A stamp that lost digits on the line read as zeros: the record passed for a
+    // valid one of 01 дек 2000 and was sorted by that time.
+    DevsimProcess devsim;
+    BusUnit unit;
+    unit.address = QStringLiteral("01.03.80");
+    unit.fire.events = {{{2024, 4, 1, 7, 0, 0}, 5, 0, 0, 0x2A},
+                        {{2024, 4, 1, 7, 10, 0}, 12, 1, 0, 0x2B},
+                        {{2024, 4, 1, 7, 20, 0}, 130, 2, 4, 0x2B},
+                        {{2024, 4, 1, 7, 30, 0}, 5, 0, 0, 0x2A}};
+    unit.main.events = {{{2024, 4, 1, 7, 5, 0}, 1, 0xFE, 7, 0x01},
+                        {{2024, 4, 1, 7, 15, 0}, 12, 1, 0, 0x01},
+                        {{2024, 4, 1, 7, 25, 0}, 1, 0xFE, 7, 0x01},
+                        {{2024, 4, 1, 7, 35, 0}, 12, 1, 0, 0x2B}};
+    // Positions 1-4 keep their stamps in sub-indices 02, 04, 06 and 08 of the ring's
+    // first object. The newest fire stamp comes short to the header read as well.
+    const QString faults = QStringLiteral("fault 01010380400508 * cut-data 7\n"
+                                          "fault 01010380400504 * length-field 02\n"
+                                          "fault 01010380400906 * length-field 00\n"
+                                          "fault 01010380400902 * cut-data 2\n");
+    ASSERT_TRUE(devsim.start(busUnitScenario(unit) + faults)) << devsim.errorText().toStdString();
+    create({"-dialog", "-type", "1", "-device", "Пульт", "/device", "-dir", data.path(), "/dir", "-node", "128",
+            "-bus", "3", "-ctrlr", "1", "-port", devsim.slavePath(), "-baudrate", "115200", "-autoread"});
+    answerWizardWith(4);
+    ASSERT_TRUE(waitForReadEnd()) << loggedTexts().join(", ").toStdString() << "\n" << devsim.logText().toStdString();
+    EXPECT_EQ(loggedTexts(), QStringList{chronika::ReadLogsProcedure::SuccessText()});
+    // The newest fire record's time is not known; the main journal's is.
+    EXPECT_TRUE(window->Wizard()->lmdhtmlFireLast->text().contains(QStringLiteral("Не известно")));
+    EXPECT_TRUE(window->Wizard()->lmdhtmlMainLast->text().contains(QStringLiteral("07:35:00,  01 апр 2024")));
+
+    // The digits as they arrived: the length field 02 lets four of them through.
+    const auto shortTime = [&unit](const Journal<BusUnitEvent> &journal, int i, int digits) {
+        return ("[ " + packStamp(journal.events[i].time).left(digits) + " ]").toStdString();
+    };
+    const std::string fire730Time = shortTime(unit.fire, 3, 7);
+    const std::string fire710Time = shortTime(unit.fire, 1, 4);
+    const std::string main705Time = shortTime(unit.main, 0, 2);
+    ASSERT_EQ(fire730Time.size(), 4u + 7u);
+    const Row fire730{fire730Time.c_str(), "", "Пожар", " Изв. 5", kFire, kError};
+    const Row fire720{"07:20:00", "01 апр 2024", "Неисправность", " БВВП 130 - 4", kFailure, kOk};
+    const Row fire710{fire710Time.c_str(), "", "Неисправность", " ИПД  12", kFailure, kError};
+    const Row fire700{"07:00:00", "01 апр 2024", "Пожар", " Изв. 5", kFire, kOk};
+    const Row main735{"07:35:00", "01 апр 2024", "Неисправность", " ИПД  12", kFailure, kOk};
+    const Row main725{"[  ]", "", "Норма", "Зона 7", kRestore, kError};
+    const Row main715{"07:15:00", "01 апр 2024", "Норма", " ИПД  12", kRestore, kOk};
+    const Row main705{main705Time.c_str(), "", "Норма", "Зона 7", kRestore, kError};
+    expectRows(window->mgdFireLog, {fire730, fire720, fire710, fire700});
+    expectRows(window->mgdMainLog, {main735, main725, main715, main705});
+    // The records with a time keep their order; one without follows its newer
+    // neighbour in its own journal.
+    const std::vector<Row> composite = {fire730, main735, main725, fire720, fire710, main715, main705, fire700};
+    expectRows(window->mgdCommonLog, composite);
+
+    const QString page = exportPage(window->lmdtsCommon, QStringLiteral("составной.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression cells(
+        QStringLiteral("^<tr class=\"[a-z]+\"><td class=\"indicator (ok|error)\"></td><td>([^<]*)</td><td>([^<]*)</td>"));
+    QStringList exported;
+    for (const QString &line : Cp1251Codec::decode(file.readAll()).split(QStringLiteral("\r\n"))) {
+        const QRegularExpressionMatch match = cells.match(line);
+        if (match.hasMatch())
+            exported.append(match.captured(1) + " " + match.captured(2) + " " + match.captured(3));
+    }
+    QStringList expected;
+    for (const Row &row : composite)
+        expected.append(QLatin1String(row.indicator.back == kError.back ? "error" : "ok") + " "
+                        + QString::fromUtf8(row.time) + " " + QString::fromUtf8(row.date));
+    EXPECT_EQ(exported, expected);
+    screenshot(window.get(), QStringLiteral("chronika-short-stamps.png"));
+    if (!ExportedPageCheck::xmllintAvailable())
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils): the page was not parsed";
+    EXPECT_EQ(ExportedPageCheck::htmlErrors(page), QString());
+    EXPECT_EQ(ExportedPageCheck::xmlErrors(page), QString());
 }
 
 TEST_F(TfrmMainTest, DataFolderWithABackslashInItsName_IsReadAsItStands)
