@@ -6,6 +6,8 @@
 #include "platform/NumberText.h"
 #include "configurator/TDataBase.h"
 
+#include <optional>
+
 namespace {
 
 /// The state's ID fills the last three characters of a code.
@@ -32,6 +34,36 @@ std::optional<int> hexValue(QStringView text)
         value = value * 16 + digit;
     }
     return value;
+}
+
+/// A device type's loop and address range as the current row of the argument
+/// database's Root table gives them.
+struct TypeRanges
+{
+    int busMin;
+    int busMax;
+    int addrMin;
+    int addrMax;
+};
+
+/// A byte field of the current row: a number from 0 to 255, else nothing.
+std::optional<int> byteField(TDataBase &db, const char *column)
+{
+    return ArgumentCodeFields::number(db.FieldAsString(QLatin1String(column)), 0xFF);
+}
+
+/// The ranges of the current row, read the same way whether a code is made or read
+/// back: a bound outside a byte or no number at all names no device, and a code read
+/// through it would put the loop where the address belongs.
+std::optional<TypeRanges> rangesOfRow(TDataBase &db)
+{
+    const auto busMin = byteField(db, "BusMin");
+    const auto busMax = byteField(db, "BusMax");
+    const auto addrMin = byteField(db, "AddrMin");
+    const auto addrMax = byteField(db, "AddrMax");
+    if (!busMin || !busMax || !addrMin || !addrMax)
+        return std::nullopt;
+    return TypeRanges{*busMin, *busMax, *addrMin, *addrMax};
 }
 
 } // namespace
@@ -76,22 +108,16 @@ bool ArgumentCodec::FindArgumentType(const QString &denotation, QString &statesT
         return false;
     // A fixed range gives the code its loop or address, and the type number is two of
     // its digits: a value outside a byte or no number at all names no device.
-    const auto byteField = [&db](const char *column) {
-        return ArgumentCodeFields::number(db.FieldAsString(QLatin1String(column)), 0xFF);
-    };
-    const auto busMin = byteField("BusMin");
-    const auto busMax = byteField("BusMax");
-    const auto addrMin = byteField("AddrMin");
-    const auto addrMax = byteField("AddrMax");
-    const auto type = byteField("TypeNum");
-    if (!busMin || !busMax || !addrMin || !addrMax || !type)
+    const auto ranges = rangesOfRow(db);
+    const auto type = byteField(db, "TypeNum");
+    if (!ranges || !type)
         return false;
-    if (*busMin != *busMax && (loop < *busMin || loop > *busMax))
+    if (ranges->busMin != ranges->busMax && (loop < ranges->busMin || loop > ranges->busMax))
         return false;
-    if (*addrMin != *addrMax && (address < *addrMin || address > *addrMax))
+    if (ranges->addrMin != ranges->addrMax && (address < ranges->addrMin || address > ranges->addrMax))
         return false;
-    loop = *busMin == *busMax ? *busMin : loop;
-    address = *addrMin == *addrMax ? *addrMin : address;
+    loop = ranges->busMin == ranges->busMax ? ranges->busMin : loop;
+    address = ranges->addrMin == ranges->addrMax ? ranges->addrMin : address;
     statesTable = db.FieldAsString(QStringLiteral("StatesTable"));
     typeNumber = *type;
     return true;
@@ -154,15 +180,17 @@ bool ArgumentCodec::ArgumentCodeToText(const QString &code, QString &text)
     TDataBase &db = m_queries.dataBase();
     if (!m_queries.typeOfCode(*loop, *address, *typeNumber) || db.RecordCount() != 1)
         return false;
+    const auto ranges = rangesOfRow(db);
+    if (!ranges)
+        return false;
     QString denotation = db.FieldAsString(QStringLiteral("Denotation"));
     const QString statesTable = db.FieldAsString(QStringLiteral("StatesTable"));
-    const int addrMin = db.FieldAsInteger(QStringLiteral("AddrMin"));
-    const int addrMax = db.FieldAsInteger(QStringLiteral("AddrMax"));
     const qsizetype open = denotation.indexOf(u'[');
     if (open >= 0) {
         const qsizetype comma = denotation.indexOf(u',');
         if (comma < 0) {
-            denotation.insert(open + 1, QString::number(addrMin != addrMax ? *address : *loop));
+            const bool addressRange = ranges->addrMin != ranges->addrMax;
+            denotation.insert(open + 1, QString::number(addressRange ? *address : *loop));
         } else {
             denotation.insert(comma + 1, QString::number(*address));
             denotation.insert(open + 1, QString::number(*loop));

@@ -18,8 +18,10 @@ public:
     /// out-of-range indices, a type or state the database does not name once, and a
     /// database value the code cannot carry (see FindArgumentType, FindStateId).
     bool ArgumentTextToCode(const QString &text, QString &code);
-    /// The text of a code; false for a code that is not 8 hex-like characters or that
-    /// the database does not name once. `text` keeps what was found so far.
+    /// The text of a code; false for a code that is not 8 hex-like characters, that
+    /// the database does not name once, or whose type's range bounds are not numbers
+    /// from 0 to 255 (read as FindArgumentType reads them). `text` keeps what was
+    /// found so far.
     bool ArgumentCodeToText(const QString &code, QString &text);
 
     /// Cuts the indices out of "Тип[3,17]" (template "Тип[,]"), "Тип[7]" ("Тип[]") or

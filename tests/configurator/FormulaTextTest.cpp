@@ -143,15 +143,18 @@ TEST(ArgumentCodec, TextToCode)
     expectCodes(fixture.codec(), cases);
 }
 
-TEST(ArgumentCodec, DatabaseValuesTheCodeCannotCarry_LeaveTheOperandWithoutCode)
+namespace {
+
+/// An argument database whose values a code cannot always carry. The columns have no
+/// declared type, so each value keeps the form it was written in: integer, real, text
+/// or NULL.
+class OddDatabaseValues : public ::testing::Test
 {
-    // A states table with the ID "ZZZ", "яяя" or the bytes 05 01 put them raw into the
-    // device's table, and 0x05 ended the request frame early; a type number 300 became
-    // 0x2C, another device's type. The columns have no declared type, so each value
-    // keeps the form it was written in: integer, real, text or NULL.
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("ArgDef.mdb"));
-    ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(path, QStringLiteral(R"sql(
+protected:
+    void SetUp() override
+    {
+        const QString path = m_folder.filePath(QStringLiteral("ArgDef.mdb"));
+        ASSERT_TRUE(ArgumentDataBaseFixture::writeDatabase(path, QStringLiteral(R"sql(
 CREATE TABLE Root (Denotation TEXT, BusMin, BusMax, AddrMin, AddrMax, StatesTable TEXT, TypeNum);
 INSERT INTO Root VALUES ('Дат[,]', 1, 8, 1, 250, 'States', 3);
 INSERT INTO Root VALUES ('Реал', 2.0, 2.0, ' 7 ', ' 7 ', 'States', 4.0);
@@ -163,6 +166,10 @@ INSERT INTO Root VALUES ('ТипПусто', 0, 0, 0, 0, 'States', NULL);
 INSERT INTO Root VALUES ('ШлейфБуквы', 'x', 'x', 0, 0, 'States', 5);
 INSERT INTO Root VALUES ('АдресПусто', 0, 0, NULL, NULL, 'States', 5);
 INSERT INTO Root VALUES ('Границы[,]', 'x', 8, 1, 250, 'States', 5);
+INSERT INTO Root VALUES ('Вещ[]', 3.0, 3.0, 1.0, 250.0, 'States', 10);
+INSERT INTO Root VALUES ('АдресБуквы[]', 3, 3, 0, 'x', 'States', 7);
+INSERT INTO Root VALUES ('ШлейфДо[]', 1, 'x', 0, 0, 'States', 8);
+INSERT INTO Root VALUES ('Адрес300[]', 2, 2, 0, 300, 'States', 9);
 CREATE TABLE States (ID, Denotation TEXT);
 INSERT INTO States VALUES ('001', 'Пожар');
 INSERT INTO States VALUES (801, 'Счёт');
@@ -174,18 +181,37 @@ INSERT INTO States VALUES ('00f', 'Строчные');
 INSERT INTO States VALUES ('00g', 'Строчные не цифры');
 INSERT INTO States VALUES ('0001', 'Длинный');
 )sql")));
-    RecordingRunControl run;
-    run.quiet = true;
-    TDataBase dataBase(path, &run);
-    ASSERT_TRUE(dataBase.Connect());
-    ArgumentQueries queries(dataBase);
-    ArgumentCodec codec(queries);
+        m_run.quiet = true;
+        m_dataBase = std::make_unique<TDataBase>(path, &m_run);
+        ASSERT_TRUE(m_dataBase->Connect());
+        m_queries = std::make_unique<ArgumentQueries>(*m_dataBase);
+        m_codec = std::make_unique<ArgumentCodec>(*m_queries);
+    }
 
+    ArgumentCodec &codec() { return *m_codec; }
+    int returnCode() const { return m_run.returnCode; }
+
+private:
+    QTemporaryDir m_folder;
+    RecordingRunControl m_run;
+    std::unique_ptr<TDataBase> m_dataBase;
+    std::unique_ptr<ArgumentQueries> m_queries;
+    std::unique_ptr<ArgumentCodec> m_codec;
+};
+
+} // namespace
+
+TEST_F(OddDatabaseValues, ValuesTheCodeCannotCarry_LeaveTheOperandWithoutCode)
+{
+    // A states table with the ID "ZZZ", "яяя" or the bytes 05 01 put them raw into the
+    // device's table, and 0x05 ended the request frame early; a type number 300 became
+    // 0x2C, another device's type.
     const std::vector<TextAndCode> cases = {
         // what a code carries as it is
         {u"Дат[3,17].Пожар"_qs, u"03113001"_qs},
         {u"Дат[3,17].Счёт"_qs, u"03113801"_qs},
         {u"Реал.Пожар"_qs, u"04072001"_qs},
+        {u"Вещ[17].Пожар"_qs, u"0A113001"_qs},
         // state IDs: the queries find "00F" as "00f", so the code carries it in upper case
         {u"Дат[3,17].Строчные"_qs, u"0311300F"_qs},
         {u"Дат[3,17].Строчные не цифры"_qs, {}},
@@ -204,12 +230,43 @@ INSERT INTO States VALUES ('0001', 'Длинный');
         {u"ШлейфБуквы.Пожар"_qs, {}},
         {u"АдресПусто.Пожар"_qs, {}},
         {u"Границы[3,17].Пожар"_qs, {}},
+        {u"АдресБуквы[17].Пожар"_qs, {}},
+        {u"ШлейфДо[3].Пожар"_qs, {}},
+        {u"Адрес300[17].Пожар"_qs, {}},
     };
-    expectCodes(codec, cases);
-    EXPECT_EQ(run.returnCode, 0) << "no query failed: the values did";
+    expectCodes(codec(), cases);
+    EXPECT_EQ(returnCode(), 0) << "no query failed: the values did";
     QString text;
-    EXPECT_TRUE(codec.ArgumentCodeToText(u"0311300F"_qs, text));
+    EXPECT_TRUE(codec().ArgumentCodeToText(u"0311300F"_qs, text));
     EXPECT_EQ(text, u"Дат[3,17].Строчные"_qs) << "the upper-case code reads back as its state";
+}
+
+TEST_F(OddDatabaseValues, RangeBoundsTheCodeCannotCarry_GiveNoText)
+{
+    // A code read back from a device is looked up by its loop and address, and SQL
+    // ranks any text above every number: AddrMax 'x' matches address 17. Read as 0, it
+    // made the range a fixed address, and the text carried the loop 3 where the
+    // address 17 belongs. Bounds are read as the code's maker reads them.
+    struct Case
+    {
+        QString code;
+        bool ok;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {u"03113001"_qs, true, u"Дат[3,17].Пожар"_qs},
+        {u"0A113001"_qs, true, u"Вещ[17].Пожар"_qs}, // real bounds without fraction
+        {u"07113001"_qs, false, QString()},           // AddrMax 'x'
+        {u"08003001"_qs, false, QString()},           // BusMax 'x'
+        {u"09112001"_qs, false, QString()},           // AddrMax 300
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.code.toStdString());
+        QString text = u"stale"_qs;
+        EXPECT_EQ(codec().ArgumentCodeToText(row.code, text), row.ok);
+        EXPECT_EQ(text, row.text);
+    }
+    EXPECT_EQ(returnCode(), 0) << "no query failed: the values did";
 }
 
 TEST(ArgumentCodec, CodeToText)
