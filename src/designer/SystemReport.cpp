@@ -43,7 +43,9 @@ QString header(const TAddrNode &node, const QString &fileName)
     if (node.HasZone())
         text += property(node.HasZones() ? QStringLiteral("зоны:") : QStringLiteral("зона:")) +
                 escaped(node.GetZonesText()) + u';';
-    return text;
+    // Closed before the link: left open, a browser carries it over the node's list and
+    // every node after it, and the head's script finds no list to fold under the node.
+    return text + QStringLiteral("</strong>");
 }
 
 void addObject(const TIndex &object, const QString &fileName, QStringList &lines)

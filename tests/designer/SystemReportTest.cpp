@@ -1,5 +1,5 @@
 // The system and formula reports of a small project, compared byte for byte with
-// golden pages, and opened in headless Chromium where it is installed.
+// golden pages, and as headless Chromium builds them.
 
 #include "StructureWindowFixture.h"
 
@@ -8,13 +8,13 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/DocumentOpener.h"
 #include "platform/IniDocument.h"
+#include "support/ExpectedPage.h"
+#include "support/HeadlessBrowser.h"
+#include "support/QtPrinters.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,6 +24,28 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString fileNameOf(const TAddrNode &node)
+{
+    return QFileInfo(node.FileName()).fileName();
+}
+
+// The report without the fragment of the node whose file this is.
+QString withoutFragmentOf(QString page, const QString &fileName)
+{
+    const qsizetype anchor = page.indexOf(QStringLiteral("<a href=\"#%1\">").arg(fileName));
+    const qsizetype begin = page.lastIndexOf(QStringLiteral("<div class=\"level_"), anchor);
+    const qsizetype end = page.indexOf(QStringLiteral("</div>"), anchor) + qsizetype(sizeof "</div>") - 1;
+    return anchor < 0 || begin < 0 ? page : page.remove(begin, end - begin);
+}
+
+// The report whose fold script fails once it has marked the nodes: a call of a
+// function nobody defined at the end of its handler.
+QString withErrorAfterFold(QString page)
+{
+    const qsizetype handlerEnd = page.lastIndexOf(QStringLiteral("});"), page.indexOf(QStringLiteral("</script>")));
+    return handlerEnd < 0 ? page : page.insert(handlerEnd, QStringLiteral("  foldDone();\n"));
 }
 
 class SystemReportTest : public StructureWindowTest
@@ -146,27 +168,53 @@ TEST_F(SystemReportTest, NodeFileListingAnObjectWithoutItsSection_IsReportedWith
         << "the listed object is on the page, without name or value";
 }
 
-TEST_F(SystemReportTest, Page_OpensInHeadlessChromium)
+// What the browser builds of the report: the Windows-1251 texts decoded, every node's
+// fragment there, and the fold script run (it alone marks the tree nodes open). The
+// damaged page shows that each check trips: written in UTF-8 under its declaration of
+// windows-1251, the detector's fragment cut out, and an error once the nodes are marked.
+TEST_F(SystemReportTest, Page_AsTheBrowserBuildsIt_ShowsEveryNodeDecodedAndFolding)
 {
-    const QString chromium = QStringLiteral("/usr/bin/chromium");
-    if (!QFileInfo(chromium).isExecutable())
-        GTEST_SKIP() << "chromium is not installed";
+    if (!HeadlessBrowser::installed())
+        GTEST_SKIP() << "no " << HeadlessBrowser::programPath().toStdString() << " (scripts/setup installs chromium)";
     select(window, {controller});
     window->CreateReport(target(), SystemReport::SystemMode);
-    ASSERT_TRUE(QFileInfo::exists(target()));
-    QTemporaryDir profile;
-    const QString shot = programFolder() + QStringLiteral("report.png");
-    QProcess browser;
-    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                             "--user-data-dir=" + profile.path(), "--window-size=900,700",
-                             "--screenshot=" + shot, "file://" + target()});
-    ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not end";
-    const QImage image(shot);
-    ASSERT_FALSE(image.isNull()) << browser.readAllStandardError().toStdString();
-    EXPECT_EQ(image.size(), QSize(900, 700));
-    if (qEnvironmentVariableIsSet("REPORT_GOLDEN_OUT"))
-        QFile::copy(shot, qEnvironmentVariable("REPORT_GOLDEN_OUT") + QStringLiteral("report.png"));
+    const QByteArray written = readAll(target());
+    ASSERT_FALSE(written.isEmpty());
+
+    ExpectedPage expected;
+    expected.addText(QStringLiteral("title"), QStringLiteral("<title>"), QStringLiteral("Отчет АСПС"));
+    expected.addText(QStringLiteral("controller's name"), QStringLiteral("<strong class=\"name\">"),
+                     controller->Name());
+    for (const TAddrNode *node : std::initializer_list<const TAddrNode *>{controller, bus, detector, ioUnit,
+                                                                          controller->Children()->Items(1)})
+        expected.addMarkup(QStringLiteral("node ") + node->Name(),
+                           QStringLiteral("<treenode class=\"open\"><h4><a href=\"#%1\">").arg(fileNameOf(*node)));
+    expected.addAbsentMarkup(QStringLiteral("object left unfolded"), QStringLiteral("<treenode><a href="));
+
+    struct Row
+    {
+        const char *name;
+        QByteArray page;
+        QStringList faults;
+    };
+    const QString damaged = withErrorAfterFold(withoutFragmentOf(Cp1251Codec::decode(written), fileNameOf(*detector)));
+    const Row rows[] = {
+        {"as written", written, {}},
+        {"in UTF-8 under its windows-1251, the detector cut out, an error after the fold", damaged.toUtf8(),
+         {"title", "controller's name", QStringLiteral("node ") + detector->Name(), kConsoleFault}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = programFolder() + QStringLiteral("page.html");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.page);
+        file.close();
+        const BrowserPage page = HeadlessBrowser::load(path);
+        ASSERT_TRUE(page.loaded()) << page.failure.toStdString();
+        const QList<PageFault> faults = expected.faultsOf(page);
+        EXPECT_EQ(labelsOf(faults), row.faults) << describe(faults).toStdString();
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "platform/Cp1251Codec.h"
 #include "platform/DocumentOpener.h"
 #include "platform/IniDocument.h"
+#include "support/ExpectedPage.h"
+#include "support/HeadlessBrowser.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,6 +53,23 @@ protected:
         return path;
     }
 
+    /// A fire journal of four records, with texts to escape, on a device name with quotes.
+    QString exportFireJournal()
+    {
+        const TGridStyle style(folder.filePath(QStringLiteral("ExportGridStyle.ini")));
+        TLog journal(QStringLiteral("Журнал пожаров"));
+        const EventRef fire = event(QStringLiteral("Fire"), QStringLiteral("Пожар"));
+        journal.Add(record(at(2024, 5, 3, 10, 0, 5), fire, QStringLiteral(" Изв. 5").leftJustified(55) + "(05;00;00)"));
+        journal.Add(record(at(2024, 5, 3, 9, 59, 0), event(QStringLiteral("Неисправность"), QStringLiteral("Обрыв")),
+                           QStringLiteral("Зона 7")));
+        // A type the main grid styles but the export does not: class default.
+        journal.Add(record(at(2024, 4, 30, 23, 1, 2), event(QStringLiteral("Restore"), QStringLiteral("Норма")),
+                           QStringLiteral("Группа <2> & \"Лестница\""), true));
+        journal.Add(new TLogEvent(DeviceTime(), nullptr, QString(), QStringLiteral("FFFFFFFF"), QStringLiteral("80FF"),
+                                  QStringLiteral("3F"), true));
+        return exportPage(journal, style, QStringLiteral("Пульт «Север» & Юг (5)"));
+    }
+
     QTemporaryDir folder;
     RecordingProgress progress;
     RecordingDocumentOpener opener;
@@ -60,19 +79,7 @@ protected:
 
 TEST_F(JournalExportTest, Page_IsTheGoldenPage_AndWellFormed)
 {
-    const TGridStyle style(folder.filePath(QStringLiteral("ExportGridStyle.ini")));
-    TLog journal(QStringLiteral("Журнал пожаров"));
-    const EventRef fire = event(QStringLiteral("Fire"), QStringLiteral("Пожар"));
-    journal.Add(record(at(2024, 5, 3, 10, 0, 5), fire, QStringLiteral(" Изв. 5").leftJustified(55) + "(05;00;00)"));
-    journal.Add(record(at(2024, 5, 3, 9, 59, 0), event(QStringLiteral("Неисправность"), QStringLiteral("Обрыв")),
-                       QStringLiteral("Зона 7")));
-    // A type the main grid styles but the export does not: class default.
-    journal.Add(record(at(2024, 4, 30, 23, 1, 2), event(QStringLiteral("Restore"), QStringLiteral("Норма")),
-                       QStringLiteral("Группа <2> & \"Лестница\""), true));
-    journal.Add(new TLogEvent(DeviceTime(), nullptr, QString(), QStringLiteral("FFFFFFFF"), QStringLiteral("80FF"),
-                              QStringLiteral("3F"), true));
-
-    const QString path = exportPage(journal, style, QStringLiteral("Пульт «Север» & Юг (5)"));
+    const QString path = exportFireJournal();
 
     EXPECT_EQ(ExportedPageCheck::goldenDifference(path, QStringLiteral("fire-journal.golden.html")), QString());
     EXPECT_EQ(opener.opened, QStringList{path});
@@ -86,6 +93,35 @@ TEST_F(JournalExportTest, Page_IsTheGoldenPage_AndWellFormed)
         GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils): the page was not parsed";
     EXPECT_EQ(ExportedPageCheck::htmlErrors(path), QString());
     EXPECT_EQ(ExportedPageCheck::xmlErrors(path), QString());
+}
+
+// What the browser builds of the Windows-1251 page: its texts decoded, the escaped ones
+// back as they were. That a page in another encoding than it declares fails these
+// checks, the designer's report shows.
+TEST_F(JournalExportTest, Page_AsTheBrowserBuildsIt_ShowsItsTextsDecoded)
+{
+    if (!HeadlessBrowser::installed())
+        GTEST_SKIP() << "no " << HeadlessBrowser::programPath().toStdString() << " (scripts/setup installs chromium)";
+    const QString path = exportFireJournal();
+
+    ExpectedPage expected;
+    expected.addText(QStringLiteral("title"), QStringLiteral("<title>"), QStringLiteral("Журнал событий"));
+    expected.addText(QStringLiteral("program"), QStringLiteral("<h3 class=\"software\">"),
+                     QStringLiteral("Орника-Vivor - Хронар"));
+    expected.addText(QStringLiteral("device"), QStringLiteral("<h2>"), QStringLiteral("Пульт «Север» & Юг (5)"));
+    expected.addText(QStringLiteral("journal"), QStringLiteral("<h3>"), QStringLiteral("Журнал пожаров"));
+    expected.addText(QStringLiteral("count"), QStringLiteral("<p>"), QStringLiteral("Количество событий: 4"));
+    expected.addText(QStringLiteral("column"), QStringLiteral("<th class=\"event\">"), QStringLiteral("Событие"));
+    expected.addText(QStringLiteral("event"), QStringLiteral("<td class=\"event\">"), QStringLiteral("Пожар"));
+    expected.addText(QStringLiteral("object"), QStringLiteral("<td class=\"object\">"),
+                     QStringLiteral("Группа <2> & \"Лестница\""));
+    expected.addText(QStringLiteral("maker"), QStringLiteral("<h3 class=\"company\">"),
+                     QStringLiteral("«ООО Орника»"));
+
+    const BrowserPage page = HeadlessBrowser::load(path);
+    ASSERT_TRUE(page.loaded()) << page.failure.toStdString();
+    const QList<PageFault> faults = expected.faultsOf(page);
+    EXPECT_EQ(labelsOf(faults), QStringList()) << describe(faults).toStdString();
 }
 
 TEST_F(JournalExportTest, Rows)
