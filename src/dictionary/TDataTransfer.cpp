@@ -22,10 +22,6 @@ constexpr int kLastParameterSub = 0xFE;
 /// Tokens are sent two per sub-index and read from sub-indices 1 to 254 at most.
 constexpr int kMaxFormulaTokens = 2 * kLastParameterSub;
 constexpr quint8 kReadOnlyAccess = 1;
-const QString kFreeEntry = QStringLiteral("00000000");
-const QString kEndToken = QStringLiteral("FFFF");
-/// Each formula sub-index and argument-table entry carries 4 bytes.
-const QString kSlotLength = QStringLiteral("04");
 
 bool isArrayOrRecord(const TElement &element)
 {
@@ -56,6 +52,12 @@ ElementAddress addressOf(const TElement &element)
 QString hex2(int value)
 {
     return NumberText::hexText(quint64(value), 2);
+}
+
+/// The length field of each formula sub-index and argument-table entry.
+QString slotLength()
+{
+    return hex2(ReadReply::kSlotBytes);
 }
 
 /// The object a request line addresses: controller, bus, node and index.
@@ -128,7 +130,7 @@ void TDataTransfer::appendReadRequests(const TElement *element, QStringList &lis
         return;
     if (element->DataType == Dictionary::kFormulaDataType) {
         for (int i = 1; i <= element->Size && i <= kLastParameterSub; ++i)
-            list.append(prefix("01", index) + hex2(i) + kSlotLength);
+            list.append(prefix("01", index) + hex2(i) + slotLength());
         list.append(SectionBreak);
         return;
     }
@@ -198,7 +200,7 @@ void TDataTransfer::addFormulaWriteRequests(const TElement &element, quint16 ind
 void TDataTransfer::AddArgTableReadRequests(const TArgTable &table, QStringList &list) const
 {
     for (int k = 0; k < table.EntryCount(); ++k)
-        list.append(prefix("01", table.IndexNumber) + hex2(k + 1) + kSlotLength);
+        list.append(prefix("01", table.IndexNumber) + hex2(k + 1) + slotLength());
     list.append(SectionBreak);
 }
 
@@ -223,7 +225,7 @@ void TDataTransfer::AddArgTableWriteRequests(const TArgTable &table, QStringList
                                   .arg(last));
     }
     for (int k = 0; k <= last; ++k)
-        list.append(prefix("02", table.IndexNumber) + hex2(k + 1) + kSlotLength + table.GetArgument(k).Text);
+        list.append(prefix("02", table.IndexNumber) + hex2(k + 1) + slotLength() + table.GetArgument(k).Text);
 }
 
 QString TDataTransfer::EncodeValue(const TElement *element) const
@@ -244,18 +246,12 @@ bool TDataTransfer::IsSectionEnd(const QString &reply) const
     if (!Dictionary || !parts || !parts->isComplete())
         return false;
     const TIndex *object = Dictionary->FindIndex(parts->index);
-    if (!object)
+    if (!object
+        || (object->DataType != Dictionary::kArgTableDataType && object->DataType != Dictionary::kFormulaDataType))
         return false;
-    const QString &data = parts->data;
-    if (object->DataType == Dictionary::kArgTableDataType)
-        return data == kFreeEntry;
-    if (object->DataType == Dictionary::kFormulaDataType) {
-        for (qsizetype group = 0; group + 4 <= data.size(); group += 4) {
-            if (data.mid(group, 4) == kEndToken)
-                return true;
-        }
-    }
-    return false;
+    // Only the digits the length counts: an end token after them is none, and the
+    // decoding refuses a reply whose shorter count has digits after it.
+    return parts->closesItself(*object);
 }
 
 bool TDataTransfer::WriteList(const QStringList &list, const bool *cancel)

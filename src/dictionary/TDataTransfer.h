@@ -81,7 +81,7 @@ public:
     /// raw value not of its Size (when known), digits that are not hex pairs.
     bool DecodeValue(TElement *element, const QString &data) const;
     /// Whether a read reply ends its section: a free entry of the argument table or a
-    /// formula sub-index holding the end token.
+    /// formula sub-index holding the end token, within the data its length counts.
     bool IsSectionEnd(const QString &reply) const;
 
     std::unique_ptr<TConnection> Connection;

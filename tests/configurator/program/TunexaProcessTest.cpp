@@ -365,6 +365,55 @@ TEST_F(TunexaProcess, BatchReadOfRepliesThatCarryTheValueOtherwise_ReadsItAndWri
     }
 }
 
+// The link does not check a reply's checksum: a length field hit on the line shows only
+// as a count below what was asked with digits after it. The UNSIGNED16 0x2003 answered
+// 01 and 1111 was saved as 0x11 with code 0; formula 1 (не A) whose first sub-index
+// answered 02 and 0100 007E lost its "не" and was saved as A.
+TEST_F(TunexaProcess, BatchReadOfAReplyCountingLessThanAskedWithDigitsAfter_EndsWith5AndLeavesTheFile)
+{
+    const struct
+    {
+        const char *name;
+        const char *request; ///< the read of 0x2003 (2 bytes) or of formula 1's sub-index 1
+        const char *reply;   ///< the device's answer to it
+        int code;
+        QString version; ///< 0x2003 as saved; none: the file stays as it was
+    } cases[] = {
+        {"counts what was asked, digits after", "0101020320030002", "0101020320030002" "0011" "11", 0,
+         QStringLiteral("17")},
+        {"counts less, nothing after: the device sent one byte", "0101020320030002", "0101020320030001" "11", 0,
+         QStringLiteral("17")},
+        {"counts less, digits after", "0101020320030002", "0101020320030001" "11" "11", 5, {}},
+        {"a formula sub-index counting one token, the other after it", "0101020321000104",
+         "0101020321000102" "0100" "007E", 5, {}},
+    };
+    const QString formula1 = QStringLiteral("2100 2 0100 007E FFFF");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DevsimProcess device;
+        const QString fault =
+            QStringLiteral("fault %1 * unsolicited %2\n").arg(QLatin1String(c.request), QLatin1String(c.reply));
+        ASSERT_TRUE(device.start(QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", formula1) + fault))
+            << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        const QByteArray before = fileBytes("node.dcf");
+
+        const ProcessRun result = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, c.code) << result.errors.toStdString() << device.logText().toStdString();
+        expectNoBox(result);
+        if (c.version.isEmpty()) {
+            EXPECT_EQ(fileBytes("node.dcf"), before);
+            continue;
+        }
+        TDictionary saved;
+        ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+        const TIndex *version = saved.FindIndex(0x2003);
+        EXPECT_EQ(version->FormatValue(version->ParameterValue), c.version);
+    }
+}
+
 TEST_F(TunexaProcess, BatchWriteOfANodeWithFormulas_SendsTheTableAndTheFormulas)
 {
     DevsimProcess device;
