@@ -72,15 +72,32 @@ void throwIfFailed(const Result<QString> &result)
         throw SystemError(result.errorText());
 }
 
-/// An object the device file does not describe (listed without a section of its own,
-/// or with one that names neither object code nor data type) has no size and no value
-/// a device could take: its read would ask for nothing and its write send nothing.
-void throwIfUndescribed(const TElement &element)
+/// What the device file leaves out of an element that a device exchange needs, or
+/// nothing. An object listed without a section of its own, or with one that names
+/// neither object code nor data type, is not described at all; a variable without a
+/// data type has no size and no kind a device could take (its read asked for 00 bytes
+/// and its write sent none); a formula without a size (HighLimit empty, no number or 0)
+/// has no sub-index to read, so its read brought nothing back and reported success,
+/// and nothing says how many sub-indices a write may fill on the device.
+QString missingDescription(const TElement &element)
 {
     if (isObject(element) && element.ObjectType == 0 && element.DataType == 0)
-        throw SystemError(ValueEncoding::elementPlace(element)
-                          + QStringLiteral(": в файле прибора нет его описания (ни типа объекта, ни типа "
-                                           "данных), обмен с прибором невозможен"));
+        return QStringLiteral("в файле прибора нет его описания (ни типа объекта, ни типа данных)");
+    if (isArrayOrRecord(element))
+        return {};
+    if (element.DataType == 0)
+        return QStringLiteral("в файле прибора не указан тип данных (DataType)");
+    if (element.DataType == Dictionary::kFormulaDataType && element.Size == 0)
+        return QStringLiteral("в файле прибора не указан размер формулы (HighLimit «%1»)").arg(element.HighLimit);
+    return {};
+}
+
+void throwIfUndescribed(const TElement &element)
+{
+    const QString missing = missingDescription(element);
+    if (!missing.isEmpty())
+        throw SystemError(ValueEncoding::elementPlace(element) + QStringLiteral(": ") + missing
+                          + QStringLiteral(", обмен с прибором невозможен"));
 }
 
 } // namespace
@@ -144,6 +161,7 @@ void TDataTransfer::addArrayReadRequests(const TIndex &object, QStringList &list
     for (const std::unique_ptr<TSub> &sub : object.Subs) {
         if (sub->SubIndex == 0 || sub->SubIndex > kLastParameterSub || sub->Hidden)
             continue;
+        throwIfUndescribed(*sub);
         const Result<QString> length = ValueEncoding::lengthField(sub->Size, *sub);
         throwIfFailed(length);
         list.append(prefix("01", object.IndexNumber) + hex2(sub->SubIndex) + *length);
@@ -176,6 +194,7 @@ void TDataTransfer::addArrayWriteRequests(const TIndex &object, QStringList &lis
         if (sub->SubIndex == 0 || sub->SubIndex > kLastParameterSub || sub->Hidden
             || sub->AccessType == kReadOnlyAccess)
             continue;
+        throwIfUndescribed(*sub);
         list.append(prefix("02", object.IndexNumber) + hex2(sub->SubIndex) + EncodeValue(sub.get()));
     }
 }

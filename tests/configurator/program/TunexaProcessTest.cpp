@@ -186,6 +186,63 @@ TEST_F(TunexaProcess, BatchRunOfAFileListingAnObjectWithoutItsSection_EndsWithDa
     EXPECT_FALSE(device.receivedFrames().isEmpty());
 }
 
+// A formula object without HighLimit has no sub-index to read: "Tunexa -read" asked
+// nothing of it, ended with 0 and saved the file's own formula as the device's. A
+// variable without a data type was read as 00 bytes and written as none.
+TEST_F(TunexaProcess, BatchRunOfAnObjectTheFileDescribesTooLittle_EndsWithDataErrorsAndSendsNothing)
+{
+    const QString node = QString::fromUtf8(kNodeFile);
+    const QString formula2 = QStringLiteral("ParameterName=Формула 2\nObjectType=0x7\nDataType=0x00F0\nAccessType=rw\n"
+                                            "HighLimit=32\n");
+    const auto formula2Limit = [&](const QString &line) {
+        return QString(node).replace(formula2, QString(formula2).replace(QStringLiteral("HighLimit=32\n"), line));
+    };
+    // 0x1001 lies below the objects a device run takes, 0x6000 above them.
+    QString outsideTheTree = QString(node)
+                                 .replace(QStringLiteral("SupportedObjects=11\n"), QStringLiteral("SupportedObjects=13\n"))
+                                 .replace(QStringLiteral("11=0x3000\n"), QStringLiteral("11=0x3000\n12=0x1001\n13=0x6000\n"));
+    outsideTheTree += QStringLiteral("[1001]\nParameterName=Резерв\nObjectType=0x7\nDefaultValue=1\n"
+                                     "[6000]\nParameterName=Формула профиля\nObjectType=0x7\nDataType=0x00F0\n");
+    const struct
+    {
+        const char *name;
+        QString file;
+        int code; ///< of the read and of the write
+    } cases[] = {
+        {"a formula without HighLimit", formula2Limit({}), 2},
+        {"a formula whose HighLimit is no number", formula2Limit(QStringLiteral("HighLimit=много\n")), 2},
+        {"a variable without a data type",
+         QString(node).replace(QStringLiteral("ParameterName=Задержка\nObjectType=0x7\nDataType=0x0005\n"),
+                               QStringLiteral("ParameterName=Задержка\nObjectType=0x7\n")),
+         2},
+        // the neighbours that are exchanged as before
+        {"a formula of 30 bytes", formula2Limit(QStringLiteral("HighLimit=30\n")), 0},
+        {"both faults outside the objects a device run takes", outsideTheTree, 0},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(c.file, node) << c.name;
+        for (const char *mode : {"-read", "-write"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            DevsimProcess device;
+            ASSERT_TRUE(device.start(QString::fromUtf8(kOtherDevice))) << device.errorText().toStdString();
+            writeDeviceFile(file("node.dcf"), c.file);
+            const QByteArray before = fileBytes("node.dcf");
+
+            const ProcessRun result = run(batchLine(mode, "node.dcf", device.slavePath()));
+
+            EXPECT_FALSE(result.crashed);
+            EXPECT_EQ(result.exitCode, c.code) << result.errors.toStdString() << device.logText().toStdString();
+            expectNoBox(result);
+            if (c.code == 0) {
+                EXPECT_FALSE(device.receivedFrames().isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
+            EXPECT_EQ(fileBytes("node.dcf"), before);
+        }
+    }
+}
+
 TEST_F(TunexaProcess, MissingArgumentDatabase_EndsWithDatabaseErrorAndWritesNothing)
 {
     writeDeviceFile(file("node.dcf"));
