@@ -15,7 +15,7 @@
 namespace {
 
 /// Each argument-table entry and each formula sub-index is 4 bytes: 8 hex digits.
-constexpr qsizetype kSlotDigits = 8;
+constexpr qsizetype kSlotDigits = 2 * ReadReply::kSlotBytes;
 /// Each formula token is 2 bytes: 4 hex digits.
 constexpr qsizetype kTokenDigits = 4;
 
@@ -66,7 +66,7 @@ bool ReplyDecoder::decodeTableEntry(TDictionary &dictionary, TIndex &object, con
 {
     TArgTable &table = dictionary.ArgTable;
     const int entry = reply.subIndex - 1;
-    if (entry < 0 || entry >= table.EntryCount() || !reply.isComplete() || reply.data.size() != kSlotDigits)
+    if (entry < 0 || entry >= table.EntryCount() || !reply.isWholeAnswerTo(object) || reply.data.size() != kSlotDigits)
         return fail(dictionary, object, kValueError);
     table.SetArgumentText(entry, reply.data);
     return true;
@@ -82,8 +82,9 @@ bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const 
     if (!object.Changed)
         return true;
     // A sub-index holds two tokens; more would give the formula tokens that the
-    // object has no room for, and a part of a token is a damaged one.
-    if (!reply.isComplete() || reply.data.size() > kSlotDigits || reply.data.size() % kTokenDigits != 0)
+    // object has no room for, and a part of a token is a damaged one. One token with
+    // digits after it lost the other to a damaged length field, unless it ends the formula.
+    if (!reply.isWholeAnswerTo(object) || reply.data.size() > kSlotDigits || reply.data.size() % kTokenDigits != 0)
         return fail(dictionary, object, kFormulaDamaged);
     TArgTable &table = dictionary.ArgTable;
     for (qsizetype digit = 0; digit + kTokenDigits <= reply.data.size(); digit += kTokenDigits) {
@@ -128,7 +129,7 @@ bool ReplyDecoder::decodeValue(TDictionary &dictionary, TIndex &object, const Re
             return fail(dictionary, object, kValueError);
         element = found->get();
     }
-    if (!reply.isComplete() || !ValueEncoding::decode(*element, reply.data))
+    if (!reply.isWholeAnswerTo(*element) || !ValueEncoding::decode(*element, reply.data))
         return fail(dictionary, *element, kValueError);
     return true;
 }

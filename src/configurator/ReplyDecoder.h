@@ -28,9 +28,12 @@ public:
     /// Decodes one reply; false for a reply of an object the dictionary does not hold
     /// (without a message) and for a sub-index it lacks or data that does not fit its
     /// element (with a message about that element). The data is the bytes the length
-    /// field counts, and digits after them are ignored; fewer digits do not fit. Data
-    /// fits when the element's kind takes it (ValueEncoding::decode); a formula's
-    /// sub-index brings at most its two tokens, a table entry its 4 bytes.
+    /// field counts; fewer digits do not fit, and digits after them are ignored when
+    /// the reply is whole without them (ReadReply::isWholeAnswerTo: a count of what the
+    /// request asked, or data that closes itself), else the length field was damaged
+    /// and nothing fits. Data fits when the element's kind takes it
+    /// (ValueEncoding::decode); a formula's sub-index brings at most its two tokens, a
+    /// table entry its 4 bytes.
     bool DecodeReply(TDictionary &dictionary, const QString &reply);
 
 private:

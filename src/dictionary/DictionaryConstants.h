@@ -19,6 +19,9 @@ inline constexpr quint8 kStringKind = 2;  ///< the characters themselves
 inline constexpr quint8 kObjectElement = 0;
 inline constexpr quint8 kSubIndexElement = 1;
 
+/// The string whose value is kept as the hex digits themselves, not as characters.
+inline constexpr quint8 kOctetStringDataType = 0x0A;
+
 // Our devices' own data types
 inline constexpr quint8 kArgTableDataType = 0xA0; ///< the argument table of the formulas
 inline constexpr quint8 kFormulaDataType = 0xF0;  ///< a formula: two 16-bit tokens per sub-index

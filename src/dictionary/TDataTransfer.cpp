@@ -22,10 +22,6 @@ constexpr int kLastParameterSub = 0xFE;
 /// Tokens are sent two per sub-index and read from sub-indices 1 to 254 at most.
 constexpr int kMaxFormulaTokens = 2 * kLastParameterSub;
 constexpr quint8 kReadOnlyAccess = 1;
-const QString kFreeEntry = QStringLiteral("00000000");
-const QString kEndToken = QStringLiteral("FFFF");
-/// Each formula sub-index and argument-table entry carries 4 bytes.
-const QString kSlotLength = QStringLiteral("04");
 
 bool isArrayOrRecord(const TElement &element)
 {
@@ -58,6 +54,12 @@ QString hex2(int value)
     return NumberText::hexText(quint64(value), 2);
 }
 
+/// The length field of each formula sub-index and argument-table entry.
+QString slotLength()
+{
+    return hex2(ReadReply::kSlotBytes);
+}
+
 /// The object a request line addresses: controller, bus, node and index.
 QStringView objectOf(const QString &request)
 {
@@ -70,15 +72,32 @@ void throwIfFailed(const Result<QString> &result)
         throw SystemError(result.errorText());
 }
 
-/// An object the device file does not describe (listed without a section of its own,
-/// or with one that names neither object code nor data type) has no size and no value
-/// a device could take: its read would ask for nothing and its write send nothing.
-void throwIfUndescribed(const TElement &element)
+/// What the device file leaves out of an element that a device exchange needs, or
+/// nothing. An object listed without a section of its own, or with one that names
+/// neither object code nor data type, is not described at all; a variable without a
+/// data type has no size and no kind a device could take (its read asked for 00 bytes
+/// and its write sent none); a formula without a size (HighLimit empty, no number or 0)
+/// has no sub-index to read, so its read brought nothing back and reported success,
+/// and nothing says how many sub-indices a write may fill on the device.
+QString missingDescription(const TElement &element)
 {
     if (isObject(element) && element.ObjectType == 0 && element.DataType == 0)
-        throw SystemError(ValueEncoding::elementPlace(element)
-                          + QStringLiteral(": в файле прибора нет его описания (ни типа объекта, ни типа "
-                                           "данных), обмен с прибором невозможен"));
+        return QStringLiteral("в файле прибора нет его описания (ни типа объекта, ни типа данных)");
+    if (isArrayOrRecord(element))
+        return {};
+    if (element.DataType == 0)
+        return QStringLiteral("в файле прибора не указан тип данных (DataType)");
+    if (element.DataType == Dictionary::kFormulaDataType && element.Size == 0)
+        return QStringLiteral("в файле прибора не указан размер формулы (HighLimit «%1»)").arg(element.HighLimit);
+    return {};
+}
+
+void throwIfUndescribed(const TElement &element)
+{
+    const QString missing = missingDescription(element);
+    if (!missing.isEmpty())
+        throw SystemError(ValueEncoding::elementPlace(element) + QStringLiteral(": ") + missing
+                          + QStringLiteral(", обмен с прибором невозможен"));
 }
 
 } // namespace
@@ -128,7 +147,7 @@ void TDataTransfer::appendReadRequests(const TElement *element, QStringList &lis
         return;
     if (element->DataType == Dictionary::kFormulaDataType) {
         for (int i = 1; i <= element->Size && i <= kLastParameterSub; ++i)
-            list.append(prefix("01", index) + hex2(i) + kSlotLength);
+            list.append(prefix("01", index) + hex2(i) + slotLength());
         list.append(SectionBreak);
         return;
     }
@@ -142,6 +161,7 @@ void TDataTransfer::addArrayReadRequests(const TIndex &object, QStringList &list
     for (const std::unique_ptr<TSub> &sub : object.Subs) {
         if (sub->SubIndex == 0 || sub->SubIndex > kLastParameterSub || sub->Hidden)
             continue;
+        throwIfUndescribed(*sub);
         const Result<QString> length = ValueEncoding::lengthField(sub->Size, *sub);
         throwIfFailed(length);
         list.append(prefix("01", object.IndexNumber) + hex2(sub->SubIndex) + *length);
@@ -174,6 +194,7 @@ void TDataTransfer::addArrayWriteRequests(const TIndex &object, QStringList &lis
         if (sub->SubIndex == 0 || sub->SubIndex > kLastParameterSub || sub->Hidden
             || sub->AccessType == kReadOnlyAccess)
             continue;
+        throwIfUndescribed(*sub);
         list.append(prefix("02", object.IndexNumber) + hex2(sub->SubIndex) + EncodeValue(sub.get()));
     }
 }
@@ -198,7 +219,7 @@ void TDataTransfer::addFormulaWriteRequests(const TElement &element, quint16 ind
 void TDataTransfer::AddArgTableReadRequests(const TArgTable &table, QStringList &list) const
 {
     for (int k = 0; k < table.EntryCount(); ++k)
-        list.append(prefix("01", table.IndexNumber) + hex2(k + 1) + kSlotLength);
+        list.append(prefix("01", table.IndexNumber) + hex2(k + 1) + slotLength());
     list.append(SectionBreak);
 }
 
@@ -223,7 +244,7 @@ void TDataTransfer::AddArgTableWriteRequests(const TArgTable &table, QStringList
                                   .arg(last));
     }
     for (int k = 0; k <= last; ++k)
-        list.append(prefix("02", table.IndexNumber) + hex2(k + 1) + kSlotLength + table.GetArgument(k).Text);
+        list.append(prefix("02", table.IndexNumber) + hex2(k + 1) + slotLength() + table.GetArgument(k).Text);
 }
 
 QString TDataTransfer::EncodeValue(const TElement *element) const
@@ -244,18 +265,12 @@ bool TDataTransfer::IsSectionEnd(const QString &reply) const
     if (!Dictionary || !parts || !parts->isComplete())
         return false;
     const TIndex *object = Dictionary->FindIndex(parts->index);
-    if (!object)
+    if (!object
+        || (object->DataType != Dictionary::kArgTableDataType && object->DataType != Dictionary::kFormulaDataType))
         return false;
-    const QString &data = parts->data;
-    if (object->DataType == Dictionary::kArgTableDataType)
-        return data == kFreeEntry;
-    if (object->DataType == Dictionary::kFormulaDataType) {
-        for (qsizetype group = 0; group + 4 <= data.size(); group += 4) {
-            if (data.mid(group, 4) == kEndToken)
-                return true;
-        }
-    }
-    return false;
+    // Only the digits the length counts: an end token after them is none, and the
+    // decoding refuses a reply whose shorter count has digits after it.
+    return parts->closesItself(*object);
 }
 
 bool TDataTransfer::WriteList(const QStringList &list, const bool *cancel)

@@ -46,14 +46,16 @@ public:
     /// never asked), one per sub-index of a formula closed by a Section Break. The
     /// argument table object gets none (AddArgTableReadRequests). Nothing for null.
     /// Throws SystemError, adding nothing, when a string's length does not fit the
-    /// length field, and for an object that has neither object code nor data type
-    /// (one the device file lists without describing it).
+    /// length field, and for an element the device file does not describe enough to
+    /// exchange it: an object with neither object code nor data type (one the file lists
+    /// without describing it), a variable or sub-index without a data type, a formula
+    /// without a size (HighLimit empty or no number).
     void AddReadRequests(const TElement *element, QStringList &list) const;
     /// Appends the write requests of one element: arrays and records write their
     /// visible, writable sub-indices; a formula sends its tokens two per sub-index.
     /// Throws SystemError, adding nothing, on a value that cannot be sent (see
     /// EncodeValue), on a formula longer than the 508 tokens a read can bring back,
-    /// and on an object that has neither object code nor data type.
+    /// and on an element the file does not describe enough (as AddReadRequests).
     void AddWriteRequests(const TElement *element, QStringList &list) const;
     /// Reads entry k at sub-index k + 1 for every entry, then a Section Break.
     void AddArgTableReadRequests(const TArgTable &table, QStringList &list) const;
@@ -81,7 +83,7 @@ public:
     /// raw value not of its Size (when known), digits that are not hex pairs.
     bool DecodeValue(TElement *element, const QString &data) const;
     /// Whether a read reply ends its section: a free entry of the argument table or a
-    /// formula sub-index holding the end token.
+    /// formula sub-index holding the end token, within the data its length counts.
     bool IsSectionEnd(const QString &reply) const;
 
     std::unique_ptr<TConnection> Connection;

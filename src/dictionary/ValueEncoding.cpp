@@ -10,8 +10,6 @@ namespace ValueEncoding {
 
 namespace {
 
-constexpr quint8 kOctetString = 0x0A;
-
 QString quoted(const QString &text)
 {
     return QStringLiteral("«") + text + QStringLiteral("»");
@@ -195,7 +193,7 @@ Result<QString> encode(const TElement &element)
     case Dictionary::kIntegerKind:
         return encodeInteger(element);
     case Dictionary::kStringKind:
-        return element.DataType == kOctetString ? encodeOctets(element) : encodeString(element);
+        return element.DataType == Dictionary::kOctetStringDataType ? encodeOctets(element) : encodeString(element);
     default:
         return encodeRaw(element);
     }
@@ -207,7 +205,8 @@ bool decode(TElement &element, QStringView data)
     case Dictionary::kIntegerKind:
         return decodeInteger(element, data);
     case Dictionary::kStringKind:
-        return element.DataType == kOctetString ? decodeDigits(element, data) : decodeString(element, data);
+        return element.DataType == Dictionary::kOctetStringDataType ? decodeDigits(element, data)
+                                                                    : decodeString(element, data);
     default:
         return decodeRaw(element, data);
     }

@@ -13,18 +13,40 @@ namespace {
 // sub-indices, the table holds four entries, and the two formulas share an operand, so
 // that editing them leaves a hole in the table.
 const char kNodeFile[] = R"([ManufacturerObjects]
-SupportedObjects=5
+SupportedObjects=8
 1=0x2001
-2=0x2010
-3=0x2100
-4=0x2101
-5=0x2200
+2=0x2002
+3=0x2003
+4=0x2005
+5=0x2010
+6=0x2100
+7=0x2101
+8=0x2200
 [2001]
 ParameterName=Задержка
 ObjectType=0x7
 DataType=0x0005
 AccessType=rw
 DefaultValue=5
+[2002]
+ParameterName=Поправка
+ObjectType=0x7
+DataType=0x0002
+AccessType=rw
+DefaultValue=-3
+[2003]
+ParameterName=Смещение
+ObjectType=0x7
+DataType=0x0003
+AccessType=rw
+DefaultValue=1
+[2005]
+ParameterName=Имя зоны
+ObjectType=0x7
+DataType=0x0009
+AccessType=rw
+HighLimit=32
+DefaultValue=Зона
 [2010]
 ParameterName=Шлейфы
 ObjectType=0x8
@@ -160,6 +182,101 @@ TEST_F(DeviceOperationsDecode, PlainReplies_GoToTheirElementOrFailWithAMessage)
             EXPECT_EQ(stored(target), target == c.target && !c.value.isEmpty() ? c.value : initial[target]) << target;
     }
     EXPECT_EQ(sub(0x2010, 1).ParameterValue, QStringLiteral("100"));
+}
+
+// The link does not check a reply's checksum, so a length field hit on the line shows
+// only as a count that disagrees with the digits. Digits after the counted data are
+// ignored when the reply is whole without them: it counts what the request asked (the
+// object's size, 4 for a formula sub-index or table entry), or its data closes itself.
+// A shorter count with digits after it was read as a shorter value, without a word.
+TEST_F(DeviceOperationsDecode, ReplyCountingLessThanAskedWithDigitsAfter_IsRefusedUnlessItClosesItself)
+{
+    struct Row
+    {
+        const char *name;
+        quint16 index;      ///< the object asked: its size, or 4 for a formula or table
+        const char *reply;  ///< index, sub-index, length, data and what follows, blanks apart
+        QString read;       ///< what the object holds afterwards; empty: refused
+        bool sectionEnd = false;
+        const char *earlier = nullptr; ///< a reply decoded first, when the row's continues it
+    };
+    const std::vector<Row> rows = {
+        // UNSIGNED8, asked 01
+        {"UNSIGNED8 answered 01 2A", 0x2001, "2001 00 01 2A", "42"},
+        {"UNSIGNED8 answered 01 2A then 00: digits after a whole count", 0x2001, "2001 00 01 2A 00", "42"},
+        {"UNSIGNED8 answered 02 002A", 0x2001, "2001 00 02 002A", "42"},
+        {"UNSIGNED8 answered 02 0080 (padded)", 0x2001, "2001 00 02 0080", "128"},
+        {"UNSIGNED8 answered 02 FF80: does not fit", 0x2001, "2001 00 02 FF80", {}},
+        {"UNSIGNED8 answered 00 then 2A", 0x2001, "2001 00 00 2A", {}},
+        // INTEGER16, asked 02
+        {"INTEGER16 answered 01 11: the number the device sent", 0x2003, "2003 00 01 11", "17"},
+        {"INTEGER16 answered 01 11 then 11", 0x2003, "2003 00 01 11 11", {}},
+        // INTEGER8, asked 01
+        {"INTEGER8 answered 02 FF80", 0x2002, "2002 00 02 FF80", "-128"},
+        {"INTEGER8 answered 02 FF7F", 0x2002, "2002 00 02 FF7F", {}},
+        // a formula sub-index, asked 04
+        {"formula sub-index answered 04 007C007E", 0x2101, "2101 01 04 007C007E", "007C 007E"},
+        {"formula sub-index answered 02 FFFF then 0000, after A and не", 0x2101, "2101 02 02 FFFF 0000",
+         "0100 007E FFFF", true, "2101 01 04 0100007E"},
+        {"formula sub-index answered 02 007C then 007E", 0x2101, "2101 01 02 007C 007E", {}},
+        {"formula sub-index answered 02 007C then FFFF: the end token is not counted", 0x2101,
+         "2101 01 02 007C FFFF", {}},
+        {"formula sub-index answered 02 007C: the device sent one token", 0x2101, "2101 01 02 007C", "007C"},
+        // an argument-table entry, asked 04
+        {"table entry answered 04 00000000 then 00", 0x2200, "2200 01 04 00000000 00", "00000000", true},
+        {"table entry answered 02 0000 then 0000", 0x2200, "2200 01 02 0000 0000", {}},
+        // a VISIBLE_STRING of 32 bytes, asked 20
+        {"string answered 06 414243444500 then 0000: closed by its 00", 0x2005, "2005 00 06 414243444500 0000",
+         "ABCDE"},
+        {"string answered 03 414243 then 4445", 0x2005, "2005 00 03 414243 4445", {}},
+        {"string answered 03 414243: the device sent three letters", 0x2005, "2005 00 03 414243", "ABC"},
+    };
+    const auto readBack = [this](quint16 index) {
+        const TIndex &asked = object(index);
+        if (asked.DataType == 0xA0)
+            return dictionary.ArgTable.GetArgument(0).Text;
+        if (asked.DataType != 0xF0)
+            return asked.FormatValue(asked.ParameterValue);
+        QStringList tokens;
+        for (const quint16 token : asked.Tokens)
+            tokens << QStringLiteral("%1").arg(token, 4, 16, QLatin1Char('0')).toUpper();
+        return tokens.join(u' ');
+    };
+    std::map<quint16, QString> initial;
+    for (const quint16 index : {0x2001, 0x2002, 0x2003, 0x2005})
+        initial[index] = object(index).ParameterValue;
+    dictionary.ArgTable.SetArgumentText(0, QStringLiteral("03113001"));
+
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto &[index, value] : initial)
+            object(index).ParameterValue = value;
+        dictionary.ArgTable.SetArgumentText(0, QStringLiteral("03113001"));
+        TIndex &formula = object(0x2101);
+        formula.Tokens.clear();
+        formula.Changed = false;
+        const auto replyText = [](const char *parts) { return kHead + QString::fromLatin1(parts).remove(u' '); };
+        if (row.earlier) {
+            ASSERT_TRUE(operations.DecodeReply(dictionary, replyText(row.earlier)));
+        }
+        const QString before = readBack(row.index);
+        log.messages.clear();
+        const QString text = replyText(row.reply);
+
+        EXPECT_EQ(operations.DecodeReply(dictionary, text), !row.read.isEmpty()) << log.lines().join(u'\n').toStdString();
+        EXPECT_EQ(transfer.IsSectionEnd(text), row.sectionEnd);
+
+        if (!row.read.isEmpty()) {
+            EXPECT_EQ(readBack(row.index), row.read);
+            EXPECT_TRUE(log.messages.empty()) << log.lines().join(u'\n').toStdString();
+            continue;
+        }
+        const QString refusal = row.index == 0x2101 ? QStringLiteral("Нарушение целостности формулы при передаче")
+                                                    : QStringLiteral("Ошибка декодирования параметра");
+        EXPECT_EQ(log.lines(), QStringList{QStringLiteral("2 ") + refusal + QStringLiteral(" | ")
+                                           + object(row.index).ParameterName});
+        EXPECT_EQ(readBack(row.index), before);
+    }
 }
 
 TEST_F(DeviceOperationsDecode, ValueThatDoesNotFit_NamesObjectAndSubIndex)

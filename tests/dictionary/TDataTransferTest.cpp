@@ -84,7 +84,6 @@ QString errorOf(Call call)
 TEST_F(TDataTransferTest, ReadRequests_OneElementEach)
 {
     TIndex *formula = addObject(dictionary, 0x2100, FORMULA, QString(), QStringLiteral("12"));
-    TIndex *emptyFormula = addObject(dictionary, 0x2101, FORMULA);
     TIndex *hiddenGap = addArray({1, 2, 3, 5});
     sub(hiddenGap, 2)->Hidden = true;
     const struct
@@ -104,7 +103,6 @@ TEST_F(TDataTransferTest, ReadRequests_OneElementEach)
         {"a sub-index alone", sub(hiddenGap, 5), {"0101020320060502"}},
         {"formula of 12 bytes: 3 sub-indices of 4 bytes", formula,
          {"0101020321000104", "0101020321000204", "0101020321000304", kBreak}},
-        {"formula without a size", emptyFormula, {kBreak}},
         {"argument table object", addObject(dictionary, 0x2200, ARGTABLE), {}},
         {"no element", nullptr, {}},
     };
@@ -123,18 +121,40 @@ TEST_F(TDataTransferTest, ReadOfStringOver255Bytes_IsRefused)
     EXPECT_TRUE(error.contains(QStringLiteral("300"))) << error.toStdString();
 }
 
-// An object listed without its section loads with its defaults: no object code, no
-// data type, no size. A read asked it for nothing and a write sent it a zero-byte value.
-TEST_F(TDataTransferTest, ObjectTheFileDoesNotDescribe_IsRefusedNamingIt)
+// What a device file must say of an element before it is exchanged. An object listed
+// without its section loads with its defaults: no object code, no data type, no size;
+// a read asked it for nothing and a write sent it a zero-byte value. A variable without
+// a data type did the same, and a formula without a size (HighLimit empty or no number)
+// was read as the line "Section Break" alone: nothing asked, success reported.
+TEST_F(TDataTransferTest, ElementTheFileDoesNotDescribe_IsRefusedNamingIt)
 {
-    const QString file = QStringLiteral("[ManufacturerObjects]\nSupportedObjects=5\n"
-                                        "1=0x2001\n2=0x2002\n3=0x2007\n4=0x2008\n5=0x2009\n"
+    const QString file = QStringLiteral("[ManufacturerObjects]\nSupportedObjects=14\n"
+                                        "1=0x2001\n2=0x2002\n3=0x2007\n4=0x2008\n5=0x2009\n6=0x200A\n7=0x200B\n"
+                                        "8=0x200C\n9=0x200D\n10=0x200E\n11=0x200F\n12=0x2010\n13=0x2011\n14=0x2012\n"
                                         "[2001]\nDataType=0x0005\nDefaultValue=5\n"
                                         "[2002]\nObjectType=0x8\nSubNumber=2\n"
                                         "[2002sub0]\nDataType=0x0005\nAccessType=ro\nDefaultValue=1\n"
                                         "[2002sub1]\nDataType=0x0006\nDefaultValue=7\n"
                                         "[2008]\nParameterName=Резерв\n"
-                                        "[2009]\nObjectType=0x7\nDataType=0x0006\nDefaultValue=9\n");
+                                        "[2009]\nObjectType=0x7\nDataType=0x0006\nDefaultValue=9\n"
+                                        "[200A]\nObjectType=0x7\nDataType=0x00F0\nHighLimit=64\n"
+                                        "[200B]\nObjectType=0x7\nDataType=0x00F0\nHighLimit=30\n"
+                                        "[200C]\nParameterName=Формула\nObjectType=0x7\nDataType=0x00F0\n"
+                                        "[200D]\nObjectType=0x7\nDataType=0x00F0\nHighLimit=много\n"
+                                        "[200E]\nObjectType=0x7\nDataType=0x00F0\nHighLimit=0\n"
+                                        "[200F]\nParameterName=Порог\nObjectType=0x7\nDefaultValue=5\n"
+                                        "[2010]\nObjectType=0x7\nDataType=0x0009\nDefaultValue=AB\n"
+                                        "[2011]\nObjectType=0x8\nSubNumber=2\n"
+                                        "[2011sub0]\nDataType=0x0005\nAccessType=ro\nDefaultValue=1\n"
+                                        "[2011sub1]\nParameterName=Шлейф\nObjectType=0x7\nDefaultValue=7\n"
+                                        "[2012]\nDataType=0x00F0\n");
+    const auto formulaReads = [](const char *index, int subIndices) {
+        QStringList reads;
+        for (int sub = 1; sub <= subIndices; ++sub)
+            reads << QStringLiteral("01010203") + QLatin1String(index) + NumberText::hexText(quint64(sub), 2) + QStringLiteral("04");
+        return reads << kBreak;
+    };
+    const QString noExchange = QStringLiteral(", обмен с прибором невозможен");
     const struct
     {
         const char *name;
@@ -147,12 +167,28 @@ TEST_F(TDataTransferTest, ObjectTheFileDoesNotDescribe_IsRefusedNamingIt)
         {"no object code, as CiA 306 allows for a variable", 0x2001, {"0101020320010001"}, {"020102032001000105"}, {}},
         {"an array: its sub-indices carry the types", 0x2002, {"0101020320020102"}, {"02010203200201020007"}, {}},
         {"a variable", 0x2009, {"0101020320090002"}, {"02010203200900020009"}, {}},
+        {"a formula of 64 bytes", 0x200A, formulaReads("200A", 16), {}, {}},
+        {"a formula of 30 bytes", 0x200B, formulaReads("200B", 8), {}, {}},
+        {"a string whose HighLimit is empty asks 00 bytes", 0x2010, {"0101020320100000"}, {"0201020320100003414200"},
+         {}},
         // what the file does not describe
-        {"listed without a section", 0x2007, {}, {}, QStringLiteral("Объект 0x2007: ")},
-        {"a section without object code or data type", 0x2008, {}, {}, QStringLiteral("Объект 0x2008 «Резерв»: ")},
+        {"listed without a section", 0x2007, {}, {},
+         QStringLiteral("Объект 0x2007: в файле прибора нет его описания (ни типа объекта, ни типа данных)")},
+        {"a section without object code or data type", 0x2008, {}, {},
+         QStringLiteral("Объект 0x2008 «Резерв»: в файле прибора нет его описания (ни типа объекта, ни типа данных)")},
+        {"a formula without HighLimit", 0x200C, {}, {},
+         QStringLiteral("Объект 0x200C «Формула»: в файле прибора не указан размер формулы (HighLimit «»)")},
+        {"a formula whose HighLimit is no number", 0x200D, {}, {},
+         QStringLiteral("Объект 0x200D: в файле прибора не указан размер формулы (HighLimit «много»)")},
+        {"a formula of 0 bytes", 0x200E, {}, {},
+         QStringLiteral("Объект 0x200E: в файле прибора не указан размер формулы (HighLimit «0»)")},
+        {"a formula without object code or HighLimit", 0x2012, {}, {},
+         QStringLiteral("Объект 0x2012: в файле прибора не указан размер формулы (HighLimit «»)")},
+        {"a variable without a data type", 0x200F, {}, {},
+         QStringLiteral("Объект 0x200F «Порог»: в файле прибора не указан тип данных (DataType)")},
+        {"an array whose sub-index has no data type", 0x2011, {}, {},
+         QStringLiteral("Объект 0x2011, субиндекс 1 «Шлейф»: в файле прибора не указан тип данных (DataType)")},
     };
-    const QString refused = QStringLiteral("в файле прибора нет его описания (ни типа объекта, ни типа данных), "
-                                           "обмен с прибором невозможен");
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("node.dcf"));
     for (const char *pass : {"as read", "after a save and a new read"}) {
@@ -171,13 +207,14 @@ TEST_F(TDataTransferTest, ObjectTheFileDoesNotDescribe_IsRefusedNamingIt)
                 EXPECT_EQ(writeRequests(object), row.writes);
                 continue;
             }
-            EXPECT_EQ(errorOf([&] { readRequests(object); }), row.refusal + refused);
-            EXPECT_EQ(errorOf([&] { writeRequests(object); }), row.refusal + refused);
+            EXPECT_EQ(errorOf([&] { readRequests(object); }), row.refusal + noExchange);
+            EXPECT_EQ(errorOf([&] { writeRequests(object); }), row.refusal + noExchange);
             QStringList list{QStringLiteral("01010203200100010")};
             EXPECT_THROW(transfer.AddWriteRequests(object, list), SystemError);
+            EXPECT_THROW(transfer.AddReadRequests(object, list), SystemError);
             EXPECT_EQ(list.size(), 1) << "a refused object adds nothing";
         }
-        // A save writes the object's section with its defaults; it stays undescribed.
+        // A save writes each object's section as it holds it; the faults stay.
         read.SaveToFile(saved);
     }
 }
@@ -189,7 +226,7 @@ TEST_F(TDataTransferTest, WriteRequests_OneElementEach)
     sub(array, 3)->Hidden = true;
     TIndex *formula = addObject(dictionary, 0x2100, FORMULA, QString(), QStringLiteral("12"));
     formula->Tokens = {0x100, 0x101, 0xFFFF};
-    TIndex *evenFormula = addObject(dictionary, 0x2101, FORMULA);
+    TIndex *evenFormula = addObject(dictionary, 0x2101, FORMULA, QString(), QStringLiteral("8"));
     evenFormula->Tokens = {0x100, 0x7E, 0x101, 0xFFFF};
     const struct
     {
@@ -204,7 +241,7 @@ TEST_F(TDataTransferTest, WriteRequests_OneElementEach)
         {"array", array, {"02010203200601020064", "020102032006050201F4"}},
         {"three tokens: a pair, then the end token alone", formula,
          {"020102032100010401000101", "0201020321000202FFFF"}},
-        {"formula without a size still sends its tokens", evenFormula,
+        {"four tokens: two pairs", evenFormula,
          {"02010203210101040100007E", "02010203210102040101FFFF"}},
         {"argument table object", addObject(dictionary, 0x2200, ARGTABLE), {}},
         {"no element", nullptr, {}},
@@ -218,7 +255,7 @@ TEST_F(TDataTransferTest, WriteRequests_OneElementEach)
 TEST_F(TDataTransferTest, FormulaLongerThanADeviceReadBrings_IsRefused)
 {
     // 254 sub-indices of two tokens can be read back; a 255th would be lost.
-    TIndex *formula = addObject(dictionary, 0x2100, FORMULA);
+    TIndex *formula = addObject(dictionary, 0x2100, FORMULA, QString(), QStringLiteral("1016"));
     formula->Tokens = QList<quint16>(508, 0x100);
     EXPECT_EQ(writeRequests(formula).size(), 254);
     formula->Tokens.append(0xFFFF);

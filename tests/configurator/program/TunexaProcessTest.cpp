@@ -186,6 +186,63 @@ TEST_F(TunexaProcess, BatchRunOfAFileListingAnObjectWithoutItsSection_EndsWithDa
     EXPECT_FALSE(device.receivedFrames().isEmpty());
 }
 
+// A formula object without HighLimit has no sub-index to read: "Tunexa -read" asked
+// nothing of it, ended with 0 and saved the file's own formula as the device's. A
+// variable without a data type was read as 00 bytes and written as none.
+TEST_F(TunexaProcess, BatchRunOfAnObjectTheFileDescribesTooLittle_EndsWithDataErrorsAndSendsNothing)
+{
+    const QString node = QString::fromUtf8(kNodeFile);
+    const QString formula2 = QStringLiteral("ParameterName=Формула 2\nObjectType=0x7\nDataType=0x00F0\nAccessType=rw\n"
+                                            "HighLimit=32\n");
+    const auto formula2Limit = [&](const QString &line) {
+        return QString(node).replace(formula2, QString(formula2).replace(QStringLiteral("HighLimit=32\n"), line));
+    };
+    // 0x1001 lies below the objects a device run takes, 0x6000 above them.
+    QString outsideTheTree = QString(node)
+                                 .replace(QStringLiteral("SupportedObjects=11\n"), QStringLiteral("SupportedObjects=13\n"))
+                                 .replace(QStringLiteral("11=0x3000\n"), QStringLiteral("11=0x3000\n12=0x1001\n13=0x6000\n"));
+    outsideTheTree += QStringLiteral("[1001]\nParameterName=Резерв\nObjectType=0x7\nDefaultValue=1\n"
+                                     "[6000]\nParameterName=Формула профиля\nObjectType=0x7\nDataType=0x00F0\n");
+    const struct
+    {
+        const char *name;
+        QString file;
+        int code; ///< of the read and of the write
+    } cases[] = {
+        {"a formula without HighLimit", formula2Limit({}), 2},
+        {"a formula whose HighLimit is no number", formula2Limit(QStringLiteral("HighLimit=много\n")), 2},
+        {"a variable without a data type",
+         QString(node).replace(QStringLiteral("ParameterName=Задержка\nObjectType=0x7\nDataType=0x0005\n"),
+                               QStringLiteral("ParameterName=Задержка\nObjectType=0x7\n")),
+         2},
+        // the neighbours that are exchanged as before
+        {"a formula of 30 bytes", formula2Limit(QStringLiteral("HighLimit=30\n")), 0},
+        {"both faults outside the objects a device run takes", outsideTheTree, 0},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(c.file, node) << c.name;
+        for (const char *mode : {"-read", "-write"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            DevsimProcess device;
+            ASSERT_TRUE(device.start(QString::fromUtf8(kOtherDevice))) << device.errorText().toStdString();
+            writeDeviceFile(file("node.dcf"), c.file);
+            const QByteArray before = fileBytes("node.dcf");
+
+            const ProcessRun result = run(batchLine(mode, "node.dcf", device.slavePath()));
+
+            EXPECT_FALSE(result.crashed);
+            EXPECT_EQ(result.exitCode, c.code) << result.errors.toStdString() << device.logText().toStdString();
+            expectNoBox(result);
+            if (c.code == 0) {
+                EXPECT_FALSE(device.receivedFrames().isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(device.receivedFrames().isEmpty()) << device.logText().toStdString();
+            EXPECT_EQ(fileBytes("node.dcf"), before);
+        }
+    }
+}
+
 TEST_F(TunexaProcess, MissingArgumentDatabase_EndsWithDatabaseErrorAndWritesNothing)
 {
     writeDeviceFile(file("node.dcf"));
@@ -362,6 +419,55 @@ TEST_F(TunexaProcess, BatchReadOfRepliesThatCarryTheValueOtherwise_ReadsItAndWri
         EXPECT_EQ(write.exitCode, 0) << write.errors.toStdString() << device.logText().toStdString();
         const QStringList sent = device.requestTexts();
         EXPECT_TRUE(sent.contains(QStringLiteral("02010203200100012A"))) << sent.join(u'\n').toStdString();
+    }
+}
+
+// The link does not check a reply's checksum: a length field hit on the line shows only
+// as a count below what was asked with digits after it. The UNSIGNED16 0x2003 answered
+// 01 and 1111 was saved as 0x11 with code 0; formula 1 (не A) whose first sub-index
+// answered 02 and 0100 007E lost its "не" and was saved as A.
+TEST_F(TunexaProcess, BatchReadOfAReplyCountingLessThanAskedWithDigitsAfter_EndsWith5AndLeavesTheFile)
+{
+    const struct
+    {
+        const char *name;
+        const char *request; ///< the read of 0x2003 (2 bytes) or of formula 1's sub-index 1
+        const char *reply;   ///< the device's answer to it
+        int code;
+        QString version; ///< 0x2003 as saved; none: the file stays as it was
+    } cases[] = {
+        {"counts what was asked, digits after", "0101020320030002", "0101020320030002" "0011" "11", 0,
+         QStringLiteral("17")},
+        {"counts less, nothing after: the device sent one byte", "0101020320030002", "0101020320030001" "11", 0,
+         QStringLiteral("17")},
+        {"counts less, digits after", "0101020320030002", "0101020320030001" "11" "11", 5, {}},
+        {"a formula sub-index counting one token, the other after it", "0101020321000104",
+         "0101020321000102" "0100" "007E", 5, {}},
+    };
+    const QString formula1 = QStringLiteral("2100 2 0100 007E FFFF");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DevsimProcess device;
+        const QString fault =
+            QStringLiteral("fault %1 * unsolicited %2\n").arg(QLatin1String(c.request), QLatin1String(c.reply));
+        ASSERT_TRUE(device.start(QString::fromUtf8(kOtherDevice).replace("2100 2 0100 0101 005E FFFF", formula1) + fault))
+            << device.errorText().toStdString();
+        writeDeviceFile(file("node.dcf"), QString::fromUtf8(kNodeFile));
+        const QByteArray before = fileBytes("node.dcf");
+
+        const ProcessRun result = run(batchLine("-read", "node.dcf", device.slavePath()));
+
+        EXPECT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, c.code) << result.errors.toStdString() << device.logText().toStdString();
+        expectNoBox(result);
+        if (c.version.isEmpty()) {
+            EXPECT_EQ(fileBytes("node.dcf"), before);
+            continue;
+        }
+        TDictionary saved;
+        ASSERT_TRUE(saved.LoadFromFile(file("node.dcf")));
+        const TIndex *version = saved.FindIndex(0x2003);
+        EXPECT_EQ(version->FormatValue(version->ParameterValue), c.version);
     }
 }
 

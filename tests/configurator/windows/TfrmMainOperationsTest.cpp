@@ -154,3 +154,61 @@ TEST_F(MainWindowOperations, FileListingAnObjectWithoutItsSection_OpensAndRefuse
     ASSERT_TRUE(saved.LoadFromFile(programFile("unlisted.dcf")));
     EXPECT_NE(saved.FindIndex(0x2007), nullptr);
 }
+
+// A formula object whose file gives no HighLimit has no sub-index to read: its read
+// asked nothing, and compare said "Все параметры в файле и в приборе совпадают" for a
+// formula it never read. Compare and read all are refused with a box naming it.
+TEST_F(MainWindowOperations, FormulaWithoutASize_CompareAndReadAreRefusedWithABoxNamingIt)
+{
+    const char file[] = R"([ManufacturerObjects]
+SupportedObjects=3
+1=0x2000
+2=0x2100
+3=0x2200
+[2000]
+ParameterName=Задержка
+ObjectType=0x7
+DataType=0x0005
+AccessType=rw
+DefaultValue=10
+[2100]
+ParameterName=Формула пожара
+ObjectType=0x7
+DataType=0x00F0
+AccessType=rw
+ParameterValue=Дат[3,17].Пожар
+[2200]
+ParameterName=Аргументы
+ObjectType=0x7
+DataType=0x00A0
+AccessType=rw
+HighLimit=64
+)";
+    ASSERT_TRUE(device.start(QStringLiteral("answer-time 0\nobject 01.02.03 2000.00 0A\nargtable 01.02.03 2200 16\n")))
+        << device.errorText().toStdString();
+    writeDeviceFile(programFile("formula.dcf"), QString::fromUtf8(file));
+    ASSERT_TRUE(start({"-open", programFile("formula.dcf"), "-port", device.slavePath(), "-ctrlr", "1", "-bus", "2",
+                       "-node", "3"}));
+    const QString refusal = QStringLiteral("Объект 0x2100 «Формула пожара»: в файле прибора не указан размер формулы "
+                                           "(HighLimit «»), обмен с прибором невозможен");
+
+    for (QAction *command : {window->mnuMain_CompareVisible, window->mnuMain_ReadVisible}) {
+        SCOPED_TRACE(command->text().toStdString());
+        dialogs->shown.clear();
+        window->Document().Messages().Clear();
+        command->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, refusal);
+        EXPECT_EQ(process.ReturnCode, rcDataErrors);
+        EXPECT_EQ(messageTexts().value(0), refusal) << "the check after a read follows it";
+        EXPECT_FALSE(messageTexts().contains(QStringLiteral("Все параметры в файле и в приборе совпадают")));
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_TRUE(requestsSent().isEmpty());
+
+    // The objects the file describes are read as usual.
+    focus(nodeOf(0x2000));
+    window->mnuMain_ReadCurrent->trigger();
+    EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("0101020320000001")});
+    EXPECT_EQ(process.ReturnCode, rcSuccess);
+}
