@@ -17,6 +17,7 @@
 #include "platform/zip/ZipExtractor.h"
 #include "platform/zip/ZipWriter.h"
 #include "support/QtPrinters.h"
+#include "support/StoredAddressCases.h"
 #include "support/ZipTestTools.h"
 
 #include <QDir>
@@ -348,5 +349,51 @@ TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTh
         EXPECT_EQ(dialogs().shown.back().icon, DialogService::Icon::Warning);
         EXPECT_EQ(dialogs().shown.back().caption, row.caption);
         EXPECT_EQ(m_windows.shownCaption, row.caption);
+    }
+}
+
+// A node file edited by hand to address 300 opened quietly as address 44, and the
+// node's device runs addressed that other device. The project opens whole with a
+// warning that names the node and its file; a save writes the file as it held it,
+// so the project opens with the same warning again.
+TEST_F(ProjectCommandsTest, NodeFileWhoseAddressDoesNotRead_OpensWithAWarningAndIsSavedAsItWas)
+{
+    ASSERT_TRUE(m_commands->NewProject());
+    addController();
+    auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
+    TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
+    TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
+    controller->Children()->Add(bus);
+    storeAddressText(bus->FileName(), QStringLiteral("300"));
+    const QString named = controller->GetNodeDir() + Paths::fileNamePart(bus->FileName());
+    const QByteArray stored = ZipTestTools::readFile(bus->FileName());
+    dialogs().saveFiles = {file("сеть.orp")};
+    ASSERT_TRUE(m_commands->SaveProject(true));
+    const QString warning =
+        QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\n"
+                       "Адрес в файле узла не читается:\n"
+                       "    Блок, в файле «300»\n        ")
+        + named
+        + QStringLiteral("\n\nПри сохранении проект будет записан:\n"
+                         "    с узлами, чей адрес не читается, и их файлами без изменений; обмен с такими "
+                         "устройствами невозможен, пока узлу не задан адрес.");
+
+    for (const char *saved : {"сеть.orp", "снова.orp"}) {
+        SCOPED_TRACE(saved);
+        dialogs().answers = {Answer::No};
+        ASSERT_TRUE(m_commands->NewProject());
+        dialogs().shown.clear();
+        dialogs().openFiles = {file(saved)};
+
+        EXPECT_TRUE(m_commands->OpenProject());
+
+        EXPECT_EQ(shownTexts(), QStringList{warning});
+        ASSERT_EQ(network().Count(), 1);
+        const TAddrNodeContainer &buses = *static_cast<TParentAddrNode *>(network().Items(0))->Children();
+        ASSERT_EQ(buses.Count(), 1);
+        EXPECT_FALSE(buses.Items(0)->addressRead());
+        EXPECT_EQ(ZipTestTools::readFile(buses.Items(0)->FileName()), stored);
+        dialogs().saveFiles = {file("снова.orp")};
+        ASSERT_TRUE(m_commands->SaveProject(true));
     }
 }
