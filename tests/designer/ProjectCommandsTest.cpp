@@ -79,6 +79,19 @@ protected:
         network().Add(type->CreateNode(1, nullptr, QStringLiteral("Контроллер"), &network()));
     }
     QString file(const char *name) const { return m_files.filePath(QString::fromUtf8(name)); }
+    /// A new project of a controller with the bus unit "Блок" at 1; the bus unit, or
+    /// null when the project did not come about.
+    TAddrNode *newProjectWithABusUnit()
+    {
+        if (!m_commands->NewProject())
+            return nullptr;
+        addController();
+        auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
+        TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
+        TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
+        controller->Children()->Add(bus);
+        return bus;
+    }
     /// A saved project with one controller, made in a run of its own.
     void saveProjectWithController(const QString &fileName)
     {
@@ -290,15 +303,11 @@ TEST_F(ProjectCommandsTest, FirstProject_AfterAnUncleanEnd_IsNewOnNoOrWhenRecove
 // the file. Opened or recovered, it opens with what loaded and says what did not.
 TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTheFile)
 {
-    ASSERT_TRUE(m_commands->NewProject());
-    addController();
-    auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
-    TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
-    TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
-    controller->Children()->Add(bus);
+    TAddrNode *bus = newProjectWithABusUnit();
+    ASSERT_TRUE(bus);
     dialogs().saveFiles = {file("сеть.orp")};
     ASSERT_TRUE(m_commands->SaveProject(true));
-    const QString lost = controller->GetNodeDir() + Paths::fileNamePart(bus->FileName());
+    const QString lost = bus->Parent()->GetNodeDir() + Paths::fileNamePart(bus->FileName());
     // The same project without the bus unit's node file.
     const QString copy = file("copy");
     ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", Paths::workingFolder().toStdString(), copy.toStdString()}), 0);
@@ -358,14 +367,10 @@ TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTh
 // so the project opens with the same warning again.
 TEST_F(ProjectCommandsTest, NodeFileWhoseAddressDoesNotRead_OpensWithAWarningAndIsSavedAsItWas)
 {
-    ASSERT_TRUE(m_commands->NewProject());
-    addController();
-    auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
-    TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
-    TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
-    controller->Children()->Add(bus);
+    TAddrNode *bus = newProjectWithABusUnit();
+    ASSERT_TRUE(bus);
     storeAddressText(bus->FileName(), QStringLiteral("300"));
-    const QString named = controller->GetNodeDir() + Paths::fileNamePart(bus->FileName());
+    const QString named = bus->Parent()->GetNodeDir() + Paths::fileNamePart(bus->FileName());
     const QByteArray stored = ZipTestTools::readFile(bus->FileName());
     dialogs().saveFiles = {file("сеть.orp")};
     ASSERT_TRUE(m_commands->SaveProject(true));
