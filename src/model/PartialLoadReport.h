@@ -1,9 +1,10 @@
 #pragma once
 // What a project load could not read while it kept everything else: node files,
-// structure files and plan files, each named as the project names it
-// ("System_2026121318475012\2026121318475023.ini", "Plans\2026121318480077.ini"),
-// with the reason and what a save then does with what the file held: the network
-// is written as it loaded, so the user is told before working on it.
+// structure files and plan files, and the address of a node that loaded without one,
+// each named as the project names it ("System_2026121318475012\2026121318475023.ini",
+// "Plans\2026121318480077.ini"), with the reason and what a save then does with what
+// the file held: the network is written as it loaded, so the user is told before
+// working on it.
 
 #include <QString>
 

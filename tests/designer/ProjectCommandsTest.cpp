@@ -362,9 +362,9 @@ TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTh
 }
 
 // A node file edited by hand to address 300 opened quietly as address 44, and the
-// node's device runs addressed that other device. The project opens whole with a
-// warning that names the node and its file; a save writes the file as it held it,
-// so the project opens with the same warning again.
+// node's device runs addressed that other device. The project opens, or is recovered,
+// whole with a warning that names the node and its file; a save writes the file as it
+// held it, so the project opens with the same warning again.
 TEST_F(ProjectCommandsTest, NodeFileWhoseAddressDoesNotRead_OpensWithAWarningAndIsSavedAsItWas)
 {
     TAddrNode *bus = newProjectWithABusUnit();
@@ -401,4 +401,15 @@ TEST_F(ProjectCommandsTest, NodeFileWhoseAddressDoesNotRead_OpensWithAWarningAnd
         dialogs().saveFiles = {file("снова.orp")};
         ASSERT_TRUE(m_commands->SaveProject(true));
     }
+
+    // Recovered after an unclean end, it warns the same.
+    const QString left = file("left");
+    ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", Paths::workingFolder().toStdString(), left.toStdString()}), 0);
+    endRun();
+    ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", left.toStdString(), Paths::workingFolder().toStdString()}), 0);
+    startRun();
+    dialogs().shown.clear();
+    dialogs().answers = {Answer::Yes};
+    ASSERT_TRUE(m_commands->openFirstProject());
+    EXPECT_EQ(shownTexts(), (QStringList{DesignerTexts::kRecoverQuestion, warning}));
 }
