@@ -18,8 +18,7 @@ QString runRefusal(const TAddrNode &node)
     const TAddrNode *unread = on(node);
     if (!unread)
         return {};
-    const QString which =
-        unread == &node ? QString() : u' ' + ChildCommandLine::displayName(*unread);
+    const QString which = unread == &node ? QString() : u' ' + ChildCommandLine::displayName(*unread);
     return QStringLiteral(" - Адрес в файле узла") + which + QStringLiteral(" не читается, обмен не выполнен. Узел: ") +
            ChildCommandLine::displayName(node);
 }
@@ -30,8 +29,9 @@ QString commandRefusal(const TAddrNode &node)
     if (!unread)
         return {};
     const QString quoted = u'"' + unread->Name() + u'"';
-    const QString through =
-        unread == &node ? QString() : QStringLiteral(", к которому подключён узел \"") + node.Name() + QStringLiteral("\",");
+    const QString through = unread == &node
+                                ? QString()
+                                : QStringLiteral(", к которому подключён узел \"") + node.Name() + QStringLiteral("\",");
     return QStringLiteral("Адрес в файле узла ") + quoted + through +
            QStringLiteral(" не читается. Обмен с устройством невозможен, пока узлу ") + quoted +
            QStringLiteral(" не задан адрес командой \"Изменить адрес...\".");
