@@ -1,5 +1,6 @@
 #include "designer/ChildCommandLine.h"
 
+#include "designer/NodeTexts.h"
 #include "model/TAddrNode.h"
 #include "platform/Paths.h"
 
@@ -57,7 +58,7 @@ QString ChildCommandLine::text() const
 
 QString ChildCommandLine::displayName(const TAddrNode &node)
 {
-    return node.Name() + QStringLiteral(" (") + QString::number(node.Address()) + u')';
+    return node.Name() + QStringLiteral(" (") + NodeTexts::address(node) + u')';
 }
 
 QString ChildCommandLine::nodeFile(const TAddrNode &node)

@@ -54,7 +54,8 @@ struct ChildCommandLine
     static ChildCommandLine busUnitJournal(const TAddrNode &controller, const TAddrNode &busUnit, bool autoRead,
                                            int baudRate, const QString &portName);
 
-    /// Name and address as the children show a node: "ИПР 3 (3)".
+    /// Name and address as the children and the progress log show a node: "ИПР 3 (3)",
+    /// "ИПР 3 (?)" while its file gives no address.
     static QString displayName(const TAddrNode &node);
     /// "tmpprjct/<node folder>/<node file name>".
     static QString nodeFile(const TAddrNode &node);

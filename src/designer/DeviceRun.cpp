@@ -4,6 +4,7 @@
 #include "designer/ChildCommandLine.h"
 #include "designer/ChildPrograms.h"
 #include "designer/DeviceRunWindows.h"
+#include "designer/UnreadAddress.h"
 #include "model/TAddrNodeContainer.h"
 #include "model/TParentAddrNode.h"
 #include "platform/Progress.h"
@@ -64,6 +65,16 @@ bool DeviceRun::run(const std::vector<TAddrNode *> &nodes, bool read)
                              QString::number(count) + u')',
                          count);
         m_windows.front();
+
+        // Refused before the configurator starts: the node's 8-bit field would
+        // address another device on the line.
+        if (const QString refusal = UnreadAddress::runRefusal(*node); !refusal.isEmpty()) {
+            m_progress.step();
+            m_windows.log(refusal);
+            failed = true;
+            m_windows.front();
+            continue;
+        }
 
         const ChildCommandLine line = ChildCommandLine::batch(
             read ? ChildCommandLine::Batch::Read : ChildCommandLine::Batch::Write, *node, m_portName, m_baudRate);

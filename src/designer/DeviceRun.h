@@ -2,7 +2,8 @@
 // Reads or writes the parameters of nodes, one configurator run in batch mode per
 // node, and logs each outcome. After a read each node is reloaded from its file,
 // which the configurator has written. A cancel in the configurator ends the run
-// after that node; every other failure is logged and the run goes on. One bar
+// after that node; every other failure is logged and the run goes on, also a node
+// whose file gives no address, which no configurator is started for. One bar
 // counts the whole run, a step a node; each stage is the line the user reads
 // under the log: the port, the node that runs now, the end.
 

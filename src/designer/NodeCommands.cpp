@@ -4,6 +4,7 @@
 #include "designer/ControllerJournalLauncher.h"
 #include "designer/DesignerWindows.h"
 #include "designer/NodeEditorLauncher.h"
+#include "designer/UnreadAddress.h"
 #include "model/TNetwork.h"
 #include "model/TParentAddrNode.h"
 
@@ -19,11 +20,14 @@ bool isController(const TAddrNode *node)
     return node && node->ClassName() == kControllerClass;
 }
 
-/// The journals of a controller; any other node is refused.
+/// The journals of a controller; any other node is refused, and so is a controller
+/// whose file gives no address.
 CommandOutcome openControllerJournal(TAddrNode *controller, const QString &portName, int baudRate)
 {
     if (!isController(controller))
         return {kWrongType, {}};
+    if (const QString refusal = UnreadAddress::commandRefusal(*controller); !refusal.isEmpty())
+        return {refusal, {}};
     ControllerJournalLauncher::instance()->OpenControllerJournal(controller, portName, true, baudRate);
     return {};
 }
@@ -37,6 +41,12 @@ NodeCommands::NodeCommands(DesignerWindows &windows) : m_windows(windows)
 CommandOutcome NodeCommands::EditNode(TAddrNode *node, const QString &portName, int baudRate, Refresh refresh,
                                       const std::function<void()> &editorEnded)
 {
+    // The editor reads, writes and compares at the address it is given: a node whose
+    // file gives none is not opened, and its file stays as it is.
+    if (node) {
+        if (const QString refusal = UnreadAddress::commandRefusal(*node); !refusal.isEmpty())
+            return {refusal, {}};
+    }
     // A configurator that could not be started has told the user; the node is read
     // again all the same.
     NodeEditorLauncher::instance()->OpenNodeEditor(node, portName, baudRate);
@@ -67,8 +77,15 @@ CommandOutcome NodeCommands::OpenJournal(TAddrNode *controller, const std::vecto
     TAddrNode *first = selected.front();
     if (first->Level() == 2 || first->Level() == 3) {
         // A detector or an I/O unit has no journal of its own.
-        if (first->IsKindOf(QStringLiteral("TBusUnit")))
-            ChildPrograms::OpenBusUnitJournal(controller, first, true, baudRate, portName);
+        if (!first->IsKindOf(QStringLiteral("TBusUnit")))
+            return {};
+        // The journal reader addresses the bus unit and the controller it is given.
+        QString refusal = UnreadAddress::commandRefusal(*first);
+        if (refusal.isEmpty() && controller)
+            refusal = UnreadAddress::commandRefusal(*controller);
+        if (!refusal.isEmpty())
+            return {refusal, {}};
+        ChildPrograms::OpenBusUnitJournal(controller, first, true, baudRate, portName);
         return {};
     }
     if (!controller)
@@ -93,5 +110,6 @@ QString NodeCommands::TopologyReadRefusal(TAddrNode *controller)
                QStringLiteral("\" содержит дочерние элементы. Перед выполнением данной операции необходимо "
                               "удалить все дочерние элементы из устройства. С целью предотвращения ошибок "
                               "удаление необходимо выполнить вручную.");
-    return {};
+    // The tables are asked at the controller's address.
+    return UnreadAddress::commandRefusal(*controller);
 }

@@ -3,7 +3,8 @@
 // the configurator on it, after which the node is read again from its file; the
 // event journals it opens; and whether the topology read may run under a
 // controller. The window picks the node, the port and the rate; this decides,
-// starts the child program and says what the user is to be told.
+// starts the child program and says what the user is to be told. None of them
+// starts for a node whose file gives no address (UnreadAddress).
 
 #include "designer/CommandOutcome.h"
 

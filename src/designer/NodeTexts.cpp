@@ -20,7 +20,7 @@ QString columnText(const TAddrNode &node, int column, bool tileView)
     case NameColumn:
         return node.Name();
     case AddressColumn:
-        return (tileView ? kAddressLabel : QString()) + QString::number(node.Address());
+        return (tileView ? kAddressLabel : QString()) + address(node);
     case TypeColumn:
         return node.TypeName();
     case ZonesColumn:
@@ -33,6 +33,11 @@ QString columnText(const TAddrNode &node, int column, bool tileView)
 }
 
 } // namespace
+
+QString address(const TAddrNode &node)
+{
+    return node.addressRead() ? QString::number(node.Address()) : QStringLiteral("?");
+}
 
 QString caption(const TAddrNode &node, int column, bool tileView)
 {
@@ -51,7 +56,7 @@ int tileDetailCount(const TAddrNode &node)
 
 QString hint(const TAddrNode &node)
 {
-    QString text = node.Name() + u'\n' + kAddressLabel + QString::number(node.Address()) + u'\n' + kTypeLabel
+    QString text = node.Name() + u'\n' + kAddressLabel + address(node) + u'\n' + kTypeLabel
                    + node.TypeName();
     if (node.HasZone())
         text += u'\n' + zoneWord(node) + QStringLiteral(":  ") + node.GetZonesText();
@@ -65,8 +70,10 @@ QString infoPanel(int selectedCount, const TAddrNode *node)
     if (selectedCount >= 2 || !node)
         return QStringLiteral("<b><font color='#606060'>Выделено объектов: </font>") + QString::number(selectedCount)
                + QStringLiteral("</b>");
-    QString text = QStringLiteral("<b><font color='#606060'>Vivor: </font>") + QString::number(node->Address())
-                   + QStringLiteral("<br><font color='#606060'>Тип: </font>") + node->TypeName().toHtmlEscaped();
+    QString text = QStringLiteral("<b><font color='#606060'>Vivor: </font>") + address(*node);
+    if (!node->addressRead())
+        text += QStringLiteral(" <font color='#c00000'>(в файле узла не читается)</font>");
+    text += QStringLiteral("<br><font color='#606060'>Тип: </font>") + node->TypeName().toHtmlEscaped();
     if (node->HasZone())
         text += QStringLiteral("<br><font color='#606060'>") + zoneWord(*node) + QStringLiteral(": </font>")
                 + node->GetZonesText().toHtmlEscaped();

@@ -1,13 +1,17 @@
 #pragma once
-// What a structure window's list and info panel say about a node. Everything is
-// computed from the node when asked, so the list never keeps copies of names or
-// addresses.
+// What a structure window's list and info panel say about a node, and the address
+// every text of the designer shows. Everything is computed from the node when asked,
+// so the list never keeps copies of names or addresses.
 
 #include <QString>
 
 class TAddrNode;
 
 namespace NodeTexts {
+
+/// The node's address in decimal; "?" while its node file gives none, since the
+/// number its 8-bit field holds then names another device.
+QString address(const TAddrNode &node);
 
 /// The list's columns: name, address, type name, zones.
 enum Column { NameColumn, AddressColumn, TypeColumn, ZonesColumn, ColumnCount };

@@ -1,5 +1,6 @@
 #include "designer/PlanInfo.h"
 
+#include "designer/NodeTexts.h"
 #include "model/TAddrNode.h"
 #include "model/TPlan.h"
 
@@ -10,7 +11,7 @@ PlanInfo PlanInfo::of(const TPlan *plan, const TPlanObject *selected)
         const TAddrNode &node = *selected->Node;
         info.caption = QStringLiteral("<b><font color='blue' size='+2'>") + node.Name().toHtmlEscaped()
                        + QStringLiteral("</font><br><font color='#606060'>Vivor: </font>")
-                       + QString::number(node.Address());
+                       + NodeTexts::address(node);
         const QString path = node.GetAncestorsPath();
         if (!path.isEmpty())
             info.caption += QStringLiteral("<br><font color='#606060'>Размещение: </font>") + path.toHtmlEscaped();
@@ -34,7 +35,7 @@ PlanBalloon PlanBalloon::of(const TAddrNode &node)
 {
     PlanBalloon balloon;
     balloon.header = node.Name();
-    balloon.text = QStringLiteral("Vivor: ") + QString::number(node.Address());
+    balloon.text = QStringLiteral("Vivor: ") + NodeTexts::address(node);
     const QString path = node.GetAncestorsPath();
     if (!path.isEmpty())
         balloon.text += QStringLiteral("\nРазмещение: ") + path;

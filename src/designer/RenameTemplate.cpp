@@ -1,6 +1,7 @@
 #include "designer/RenameTemplate.h"
 
 #include "designer/NodeName.h"
+#include "designer/NodeTexts.h"
 #include "model/TAddrNode.h"
 
 namespace RenameTemplate {
@@ -12,9 +13,9 @@ QString busAddress(const TAddrNode &node)
 {
     const QString className = node.ClassName();
     if ((className == u"TDetector" || className == u"TIOUnit") && node.Parent())
-        return QString::number(node.Parent()->Address());
+        return NodeTexts::address(*node.Parent());
     if (className == u"TBusUnit")
-        return QString::number(node.Address());
+        return NodeTexts::address(node);
     return QStringLiteral("0");
 }
 
@@ -24,7 +25,7 @@ QString escapeValue(const TAddrNode &node, QChar letter, qint64 counter)
     case '\\':
         return QStringLiteral("\\");
     case 'a':
-        return QString::number(node.Address());
+        return NodeTexts::address(node);
     case 'b':
         return busAddress(node);
     case 'c':

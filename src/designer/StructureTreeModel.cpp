@@ -8,6 +8,20 @@ namespace {
 
 const QString kParentClass = QStringLiteral("TParentAddrNode");
 
+/// The template whose groups a bus unit's branch shows. A bus unit whose file gives
+/// no address is found by its level and type number alone: the number its 8-bit
+/// field holds may lie outside every range, and its devices would have no branch.
+const TNodeTypeData *busUnitType(const TNodesClasses &classes, const TAddrNode &bus)
+{
+    if (bus.addressRead())
+        return classes.FindNodeType(bus.TypeNumber(), bus.Level(), bus.Address());
+    for (int position = 0; position < TNodesClasses::ClassCount(); ++position)
+        for (const TNodeTypeData *type : *classes.GetClassTypes(position))
+            if (type->Level == bus.Level() && type->TypeNumber == bus.TypeNumber())
+                return type;
+    return nullptr;
+}
+
 } // namespace
 
 StructureTreeModel::StructureTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
@@ -39,7 +53,7 @@ void StructureTreeModel::BuildTree(TNetwork &network, const TNodesClasses &class
         for (TAddrNode *bus : *controllerParent->Children()) {
             if (!bus->IsKindOf(kParentClass))
                 continue;
-            const TNodeTypeData *type = classes.FindNodeType(bus->TypeNumber(), bus->Level(), bus->Address());
+            const TNodeTypeData *type = busUnitType(classes, *bus);
             if (!type || type->MaxSubs == 0)
                 continue;
             TAddrNodeContainer *devices = static_cast<TParentAddrNode *>(bus)->Children();

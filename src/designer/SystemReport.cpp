@@ -1,5 +1,6 @@
 #include "designer/SystemReport.h"
 
+#include "designer/NodeTexts.h"
 #include "dictionary/TDictionary.h"
 #include "dictionary/TIndex.h"
 #include "dictionary/TSub.h"
@@ -30,7 +31,7 @@ QString header(const TAddrNode &node, const QString &fileName)
 {
     QString text = QStringLiteral("<a href=\"#") + escaped(fileName) + QStringLiteral("\"><strong class=\"name\">") +
                    escaped(node.Name()) + QStringLiteral("</strong> : <strong class=\"properties\">") +
-                   property(QStringLiteral("адрес:")).mid(1) + QString::number(node.Address()) + u';' +
+                   property(QStringLiteral("адрес:")).mid(1) + NodeTexts::address(node) + u';' +
                    property(QStringLiteral("тип:")) + escaped(node.TypeName()) + u';';
     const auto *parent = dynamic_cast<const TParentAddrNode *>(&node);
     if (node.ClassName() == u"TController" && parent)
@@ -113,7 +114,8 @@ Result<QStringList> SystemReport::bodyLines(const TAddrNode &controller, int mod
             const auto *busUnit = dynamic_cast<const TParentAddrNode *>(child);
             for (int j = 0; added && busUnit && j < busUnit->Children()->Count(); ++j) {
                 const TAddrNode *device = busUnit->Children()->Items(j);
-                if (mode == SystemMode || device->Address() > 128)
+                // A device whose file gives no address may be one above 128: it is listed.
+                if (mode == SystemMode || !device->addressRead() || device->Address() > 128)
                     added = AddNodeReport(*device, lines);
             }
         }

@@ -26,7 +26,7 @@ NodeFileValues NodeFileValues::read(const IniDocument &file, const QString &temp
     values.iconIndex = readByte(file, subSection(kInfo, kIconSub), kValue, 0);
     values.minAddr = readByte(file, subSection(kInfo, kMinAddrSub), kValue, 1);
     values.maxAddr = readByte(file, subSection(kInfo, kMaxAddrSub), kValue, 255);
-    values.address = readByte(file, subSection(kInfo, kAddressSub), kValue, 1);
+    values.address = StoredAddress::read(file);
     values.autoAddr = file.readBool(subSection(kInfo, kAutoAddrSub), kValue, false);
     values.monitoring = file.readBool(subSection(kInfo, kMonitoringSub), kValue, true);
     values.argsBase =

@@ -5,6 +5,7 @@
 // these values on the GUI thread.
 
 #include "model/NodeZone.h"
+#include "model/StoredAddress.h"
 #include "platform/Result.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ struct NodeFileValues
     quint8 iconIndex = 0;
     quint8 minAddr = 1;
     quint8 maxAddr = 255;
-    quint8 address = 1;
+    StoredAddress address; ///< [3000sub8]; a node whose file gives none names no device
     bool autoAddr = false;
     bool monitoring = true;
     QString argsBase; ///< full path of the argument database in the template folder

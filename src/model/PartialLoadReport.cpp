@@ -32,6 +32,8 @@ constexpr EffectText kEffectTexts[] = {
     {SaveEffect::NodeLeftOut, u"без узлов, которые не удалось прочитать, и их устройств"},
     {SaveEffect::PlanLeftOut, u"без планов, чьи файлы не удалось прочитать"},
     {SaveEffect::PlanWrittenEmpty, u"с пустыми планами вместо тех, чьи файлы не найдены"},
+    {SaveEffect::AddressKept, u"с узлами, чей адрес не читается, и их файлами без изменений; обмен с такими "
+                              u"устройствами невозможен, пока узлу не задан адрес"},
 };
 
 } // namespace
@@ -49,9 +51,16 @@ QString PartialLoadReport::text() const
             reasons << entry->reason;
     for (const QString &reason : reasons) {
         lines << heading(reason);
-        for (auto entry = m_entries.begin(); entry != shownEnd; ++entry)
-            if (entry->reason == reason)
+        for (auto entry = m_entries.begin(); entry != shownEnd; ++entry) {
+            if (entry->reason != reason)
+                continue;
+            if (entry->node.isEmpty()) {
                 lines << QStringLiteral("    ") + shownName(entry->file);
+            } else {
+                lines << QStringLiteral("    ") + shownName(entry->node);
+                lines << QStringLiteral("        ") + shownName(entry->file);
+            }
+        }
     }
     if (shownEnd != m_entries.end())
         lines << QStringLiteral("и ещё ") + QString::number(m_entries.end() - shownEnd);

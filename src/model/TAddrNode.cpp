@@ -149,7 +149,8 @@ void TAddrNode::applyValues(const NodeFileValues &values)
     m_iconIndex = values.iconIndex;
     m_minAddr = values.minAddr;
     m_maxAddr = values.maxAddr;
-    m_address = values.address;
+    m_address = values.address.value;
+    m_addressRead = values.address.readable;
     m_autoAddr = values.autoAddr;
     m_monitoring = values.monitoring;
     m_argsBase = values.argsBase;
@@ -206,7 +207,7 @@ void TAddrNode::writeNodeObjectsInto(IniDocument &file) const
         file.writeString(section, QStringLiteral("AccessType"), QString::fromLatin1(entry.access));
         if (sub == 0)
             file.writeString(section, QStringLiteral("DefaultValue"), QStringLiteral("5"));
-        else
+        else if (sub != kAddressSub || m_addressRead)
             file.writeString(section, kValue, values[sub]);
         file.writeString(section, QStringLiteral("PDOMapping"), QStringLiteral("0"));
         file.writeString(section, QStringLiteral("Hidden"), QStringLiteral("1"));
@@ -245,7 +246,8 @@ void TAddrNode::SaveValues()
     file.writeString(kNameObject, kValue, m_name);
     file.writeString(subSection(kInfo, kTypeNameSub), kValue, m_typeName);
     file.writeInteger(subSection(kInfo, kTypeNumberSub), kValue, m_typeNumber);
-    file.writeInteger(subSection(kInfo, kAddressSub), kValue, m_address);
+    if (m_addressRead)
+        file.writeInteger(subSection(kInfo, kAddressSub), kValue, m_address);
     writeZones(file);
     writeFile(file);
 }
@@ -288,18 +290,22 @@ void TAddrNode::SetName(const QString &name)
     writeFile(file);
 }
 
+// A node without an address takes even the number its 8-bit field holds already:
+// that number was never its address.
 void TAddrNode::SetAddress(quint8 address)
 {
-    if (address == m_address)
+    if (address == m_address && m_addressRead)
         return;
     if (m_updateLock) {
         m_address = address;
+        m_addressRead = true;
         return;
     }
     IniDocument file = readFile();
-    m_address = address;
     file.writeInteger(subSection(kInfo, kAddressSub), kValue, address);
     writeFile(file);
+    m_address = address;
+    m_addressRead = true;
 }
 
 void TAddrNode::SetAllZones(quint8 zone)

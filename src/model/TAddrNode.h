@@ -86,6 +86,10 @@ public:
     bool Monitoring() const { return m_monitoring; }
     quint8 TypeNumber() const { return m_typeNumber; }
     quint8 Address() const { return m_address; }
+    /// False while the node file gives no address from 0 to 255 (300, "abc", no key):
+    /// Address() then names no device, every write of the node keeps the file's value,
+    /// and SetAddress gives the node its address again.
+    bool addressRead() const { return m_addressRead; }
     quint8 MinAddr() const { return m_minAddr; }
     quint8 MaxAddr() const { return m_maxAddr; }
     quint8 IconIndex() const { return m_iconIndex; }
@@ -129,6 +133,7 @@ private:
     bool m_monitoring = true;
     quint8 m_typeNumber = 0;
     quint8 m_address = 0;
+    bool m_addressRead = true;
     quint8 m_minAddr = 1;
     quint8 m_maxAddr = 255;
     quint8 m_iconIndex = 0;

@@ -9,6 +9,12 @@ namespace {
 // Every address test works on a table of all 256 addresses.
 using AddressTable = std::array<bool, 256>;
 
+/// A node whose file gives no address holds none: its 8-bit field names no device.
+bool holdsAddress(const TAddrNode *node)
+{
+    return node->addressRead();
+}
+
 } // namespace
 
 TAddrNodeContainer::TAddrNodeContainer(TParentAddrNode *owner) : m_owner(owner) {}
@@ -21,7 +27,7 @@ int TAddrNodeContainer::GetOwnerLevel() const
 bool TAddrNodeContainer::IsAddressFree(quint8 address) const
 {
     for (const TAddrNode *node : *this)
-        if (node->Address() == address)
+        if (holdsAddress(node) && node->Address() == address)
             return false;
     return true;
 }
@@ -48,7 +54,8 @@ int TAddrNodeContainer::CountFreeAddresses(quint8 first, quint8 last) const
 {
     AddressTable taken{};
     for (const TAddrNode *node : *this)
-        taken[node->Address()] = true;
+        if (holdsAddress(node))
+            taken[node->Address()] = true;
     int count = 0;
     for (int address = first; address <= last; ++address)
         if (!taken[std::size_t(address)])
@@ -60,7 +67,7 @@ void TAddrNodeContainer::AutoAddress()
 {
     AddressTable taken{};
     for (const TAddrNode *node : *this)
-        if (!node->AutoAddr())
+        if (!node->AutoAddr() && holdsAddress(node))
             taken[node->Address()] = true;
     for (TAddrNode *node : *this) {
         if (!node->AutoAddr())
@@ -79,6 +86,8 @@ TAddrNode *TAddrNodeContainer::FindDuplicateAddress() const
 {
     AddressTable seen{};
     for (TAddrNode *node : *this) {
+        if (!holdsAddress(node))
+            continue;
         if (seen[node->Address()])
             return node;
         seen[node->Address()] = true;

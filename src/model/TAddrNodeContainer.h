@@ -2,7 +2,8 @@
 // The children of one parent node (or, as the network, the controllers). It owns its
 // nodes and answers the address and count questions of the editing commands.
 // Addresses are not kept unique: copying, moving and the topology read can make
-// duplicates, which FindDuplicateAddress reports.
+// duplicates, which FindDuplicateAddress reports. A child whose node file gives no
+// address holds none here: it takes no address and duplicates none.
 
 #include "model/TAddrNode.h"
 #include "containers/TmplVectorContainer.h"

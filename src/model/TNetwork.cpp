@@ -148,9 +148,10 @@ void TNetwork::SaveStructure(int controllerIndex)
 bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread)
 {
     using SaveEffect = PartialLoadReport::SaveEffect;
-    auto leaveOut = [unread](const QString &file, const QString &reason, SaveEffect effect) {
+    auto leaveOut = [unread](const QString &file, const QString &reason, SaveEffect effect,
+                             const QString &node = {}) {
         if (unread)
-            unread->add(file, reason, effect);
+            unread->add(file, reason, effect, node);
     };
     if (!NodeFiles::isNodeDir(directory)) {
         leaveOut(directory, UnreadReason::kBadFolderName, SaveEffect::ControllerLeftOut);
@@ -217,6 +218,10 @@ bool TNetwork::LoadStructure(const QString &directory, PartialLoadReport *unread
             if (node) {
                 taken.insert(listed.name);
                 siblings->Add(node);
+                const StoredAddress &address = (**valuesRead).address;
+                if (!address.readable)
+                    leaveOut(directory + listed.name, UnreadReason::kAddressUnread, SaveEffect::AddressKept,
+                             node->Name() + QStringLiteral(", ") + address.unreadDescription());
             } else {
                 leaveOut(directory + listed.name, reason, SaveEffect::NodeLeftOut);
                 complete = false;

@@ -67,7 +67,8 @@ public:
     /// Builds the model from the present content of the working folder; `itemCount`
     /// is the progress bar's maximum. On failure everything is closed and false. Node
     /// and plan files that cannot be read are left out and listed in unreadFiles(); the
-    /// project is open with the rest.
+    /// project is open with the rest. A node whose file gives no address loads, and is
+    /// listed there too.
     bool Load(int itemCount);
     /// The password of the next saves; empty means no encryption.
     void SetPassword(const QString &password) { m_password = password; }
@@ -79,7 +80,8 @@ public:
     /// Why the last Load failed; empty after a successful one.
     QString lastError() const { return m_lastError; }
     /// The node, structure and plan files the last Load could not read while it loaded
-    /// the rest; empty after a whole load and once the project is closed.
+    /// the rest, and the nodes it loaded without an address; empty after a whole load
+    /// and once the project is closed.
     const PartialLoadReport &unreadFiles() const { return m_unreadFiles; }
 
 private:

@@ -2,17 +2,22 @@
 // configurator written out of the designer as QV.exe reads and writes each node in
 // batch mode, and the structure window reads the topology over its own port.
 
+#include "ModalDialogs.h"
 #include "ProgressLogTexts.h"
 #include "StructureWindowFixture.h"
 #include "WrittenCompanions.h"
 
 #include "designer/ChildRunner.h"
+#include "designer/windows/AddressChooser.h"
+#include "designer/windows/TfrmChangeAddress.h"
 #include "designer/windows/TfrmProgress.h"
 #include "platform/ui/PortMenus.h"
 #include "support/BriefAnswerTime.h"
 #include "support/DevsimProcess.h"
+#include "support/StoredAddressCases.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -179,6 +184,53 @@ TEST_F(DeviceDevsim, ConfiguratorThatIsCancelledOrCrashes_HasItsLine)
     EXPECT_EQ(logTexts(), (QStringList{" - Начало записи", " - Процесс записи завершился аварийно. Узел: ИПК 3 (3)",
                                        " - Процесс записи завершился аварийно. Узел: ИПР 4 (4)",
                                        " - Запись завершена с ошибками"}));
+}
+
+// A node file edited by hand to address 300 loaded as 44, and its read and write
+// reached the device at 44 on the same line. Nothing reaches the line for it now, until
+// the user gives it an address; its neighbour, stored in hex, is asked at its own.
+TEST_F(DeviceDevsim, NodeWithoutAddress_SendsNothingUntilItIsGivenAnAddress)
+{
+    startDevice(QStringLiteral("unknown zeros\n"));
+    storeAddressText(manual->FileName(), QStringLiteral("300"));
+    ASSERT_TRUE(manual->LoadFromFile());
+    storeAddressText(smoke->FileName(), QStringLiteral("0x03"));
+    ASSERT_TRUE(smoke->LoadFromFile());
+    const QString refusal = QStringLiteral(" - Адрес в файле узла не читается, обмен не выполнен. Узел: ИПР 4 (?)");
+
+    focus(window, bus->Children(), QStringLiteral("TDetector"));
+    select(window, {manual});
+    EXPECT_FALSE(window->ReadSelected());
+    EXPECT_EQ(logTexts(), (QStringList{" - Начало чтения", refusal, " - Чтение завершено с ошибками"}));
+    m_main->frmProgress()->closeButton()->click();
+    focus(window, bus->Children(), QStringLiteral("TDetector"));
+    select(window, {manual});
+    EXPECT_FALSE(window->WriteSelected());
+    EXPECT_EQ(logTexts(), (QStringList{" - Начало записи", refusal, " - Запись завершена с ошибками"}));
+    m_main->frmProgress()->closeButton()->click();
+    // No configurator was started, so nothing can still be on its way to the device.
+    EXPECT_TRUE(frameTexts().isEmpty()) << frameTexts().join(u'\n').toStdString();
+    EXPECT_EQ(storedAddressText(manual->FileName()), QStringLiteral("300"));
+
+    select(window, {smoke});
+    EXPECT_TRUE(window->WriteSelected()) << logTexts().join(u'\n').toStdString();
+    m_main->frmProgress()->closeButton()->click();
+    EXPECT_FALSE(frameTexts().filter(QRegularExpression(QStringLiteral("^02010203"))).isEmpty());
+
+    // The user gives the node its address in the designer.
+    focus(window, bus->Children(), QStringLiteral("TDetector"));
+    select(window, {manual});
+    whenShown<TfrmChangeAddress>([](TfrmChangeAddress *dialog) {
+        dialog->address->cbxAddress->setCurrentIndex(dialog->address->offered().indexOf(4));
+        dialog->btnOk->click();
+    });
+    window->action(C::ChangeAddress)->trigger();
+    EXPECT_EQ(storedAddressText(manual->FileName()), QStringLiteral("4"));
+    select(window, {manual});
+    EXPECT_TRUE(window->WriteSelected()) << logTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(frameTexts().filter(QRegularExpression(QStringLiteral("^02010204"))).isEmpty());
+    EXPECT_TRUE(frameTexts().filter(QRegularExpression(QStringLiteral("^020102(2C|01)"))).isEmpty())
+        << "never at the numbers its 8-bit field held";
 }
 
 /// A table record: its type codes from the first byte on, then zeros to `length` bytes.

@@ -7,6 +7,7 @@
 #include "designer/DeviceRun.h"
 #include "designer/DeviceRunWindows.h"
 #include "support/RecordingProgress.h"
+#include "support/StoredAddressCases.h"
 
 #include <QFile>
 
@@ -144,6 +145,71 @@ TEST_F(DeviceRunTest, ReadOfANodeWhoseFileIsGone_LogsThatItCannotBeUpdated)
     EXPECT_EQ(m_windows.lines, (QStringList{" - Начало чтения",
                                          " - Не возможно обновить данные элемента. Узел: ИПК 1 (1)",
                                          " - Чтение успешно завершено"}));
+}
+
+// A node file edited by hand to address 300, or without an address, loaded as 44 or 1,
+// and the node's run addressed that other device on the line. A run for such a node,
+// or for a node addressed through it, starts no configurator and fails; the others run.
+TEST_F(DeviceRunTest, NodeWithoutAddress_IsRefusedBeforeAConfiguratorStarts)
+{
+    TAddrNode *detector = m_first->Children()->Items(1);
+    const std::vector<TAddrNode *> nodes = DeviceRun::systemNodes(m_controller);
+    for (TAddrNode *stored : {static_cast<TAddrNode *>(m_controller), static_cast<TAddrNode *>(m_first), detector}) {
+        for (const StoredAddressCase &row : storedAddressCases()) {
+            for (const bool read : {true, false}) {
+                SCOPED_TRACE(stored->ClassName().toStdString() + ", " + row.name + (read ? ", read" : ", write"));
+                storeAddressText(stored->FileName(), row.text);
+                ASSERT_TRUE(stored->LoadFromFile());
+                m_runner.lines.clear();
+                RecordingRunWindows windows;
+
+                DeviceRun run(windows.progress, windows, QStringLiteral("ttyUSB0"), 115200);
+                const bool ok = read ? run.ReadNodes(nodes) : run.WriteNodes(nodes);
+
+                QStringList started;
+                QStringList log{read ? " - Начало чтения" : " - Начало записи"};
+                for (TAddrNode *node : nodes) {
+                    bool through = false;
+                    for (const TAddrNode *each = node; each; each = each->Parent())
+                        through = through || each == stored;
+                    if (!through || row.address)
+                        started << fileArgument(node);
+                    else if (node == stored)
+                        log << " - Адрес в файле узла не читается, обмен не выполнен. Узел: " + node->Name() + " (?)";
+                    else
+                        log << " - Адрес в файле узла " + stored->Name() + " (?) не читается, обмен не выполнен. Узел: "
+                                   + ChildCommandLine::displayName(*node);
+                }
+                log << (row.address ? (read ? " - Чтение успешно завершено" : " - Запись успешно завершена")
+                                    : (read ? " - Чтение завершено с ошибками" : " - Запись завершена с ошибками"));
+                EXPECT_EQ(openedFiles(), started);
+                EXPECT_EQ(windows.lines, log);
+                EXPECT_EQ(ok, row.address.has_value());
+                EXPECT_EQ(windows.progress.steps, 6);
+            }
+        }
+        storeAddressText(stored->FileName(), QStringLiteral("1"));
+        ASSERT_TRUE(stored->LoadFromFile());
+    }
+}
+
+TEST_F(DeviceRunTest, NodeWithoutAddress_IsNamedInTheLogAndSoAreTheNodesAddressedThroughIt)
+{
+    storeAddressText(m_first->FileName(), QStringLiteral("300"));
+    ASSERT_TRUE(m_first->LoadFromFile());
+
+    EXPECT_FALSE(DeviceRun(m_windows.progress, m_windows, QStringLiteral("ttyUSB0"), 115200)
+                     .WriteNodes(DeviceRun::systemNodes(m_controller)));
+
+    EXPECT_EQ(openedFiles(), (QStringList{fileArgument(m_controller), fileArgument(m_second)}));
+    EXPECT_EQ(m_windows.lines,
+              (QStringList{" - Начало записи",
+                           " - Адрес в файле узла не читается, обмен не выполнен. Узел: БША 1 (?)",
+                           " - Адрес в файле узла БША 1 (?) не читается, обмен не выполнен. Узел: ИПК 1 (1)",
+                           " - Адрес в файле узла БША 1 (?) не читается, обмен не выполнен. Узел: ИПК 2 (2)",
+                           " - Адрес в файле узла БША 1 (?) не читается, обмен не выполнен. Узел: ИПК 3 (3)",
+                           " - Запись завершена с ошибками"}));
+    EXPECT_EQ(m_windows.currents()[2], QStringLiteral("Запись: БША 1 (2 из 6)"));
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 #include "designer/ChildCommandLine.h"
 #include "designer/NodeCommands.h"
 #include "platform/IniDocument.h"
+#include "support/StoredAddressCases.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 class NodeCommandsTest : public DesignerTest
 {
@@ -136,4 +139,86 @@ TEST_F(NodeCommandsTest, TopologyRead_OnlyUnderAnEmptyController)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(NodeCommands::TopologyReadRefusal(row.controller), row.refusal);
     }
+}
+
+// The editor, the journals and the topology read address a node by its own address and
+// those of its bus unit and controller: with one of them not read from its file, the
+// child started at the number its 8-bit field holds and reached another device.
+TEST_F(NodeCommandsTest, ExchangesOfANodeWithoutAddress_AreRefusedBeforeAChildStarts)
+{
+    TAddrNode *detector = addDetector(bus1, 1, QStringLiteral("Д1"));
+    TParentAddrNode *empty = addController(QStringLiteral("Пустой"), 2);
+    m_windows.calls.clear();
+    const auto refreshing = NodeCommands::Refresh::StructureWindows;
+    const struct
+    {
+        const char *name;
+        std::function<CommandOutcome()> command;
+        std::vector<TAddrNode *> addressed; ///< the nodes whose addresses the child is given
+        bool starts = true;                 ///< a child program, else a read over the window's port
+    } commandRows[] = {
+        {"editor on the controller", [&] { return commands.EditNode(controller, {}, 115200, refreshing, {}); },
+         {controller}},
+        {"editor on the bus unit", [&] { return commands.EditNode(bus1, {}, 115200, refreshing, {}); },
+         {bus1, controller}},
+        {"editor on the detector", [&] { return commands.EditNode(detector, {}, 115200, refreshing, {}); },
+         {detector, bus1, controller}},
+        {"controller journal", [&] { return commands.OpenJournal(controller, {controller}, {}, 115200); },
+         {controller}},
+        {"bus unit journal", [&] { return commands.OpenJournal(controller, {bus1}, {}, 115200); }, {bus1, controller}},
+        {"controller journal from a plan", [&] { return commands.OpenControllerJournal(detector, {}, 115200); },
+         {controller}},
+        {"topology read", [&] { return CommandOutcome{NodeCommands::TopologyReadRefusal(empty), {}}; }, {empty},
+         false},
+    };
+    for (TAddrNode *stored : {static_cast<TAddrNode *>(controller), static_cast<TAddrNode *>(bus1), detector,
+                              static_cast<TAddrNode *>(empty)}) {
+        for (const StoredAddressCase &row : storedAddressCases()) {
+            storeAddressText(stored->FileName(), row.text);
+            ASSERT_TRUE(stored->LoadFromFile());
+            for (const auto &command : commandRows) {
+                SCOPED_TRACE(stored->Name().toStdString() + ", " + row.name + ", " + command.name);
+                RecordingChildRunner runner;
+                const bool addressed = std::find(command.addressed.begin(), command.addressed.end(), stored)
+                                       != command.addressed.end();
+                const bool refused = addressed && !row.address;
+
+                const CommandOutcome outcome = command.command();
+
+                EXPECT_EQ(runner.lines.size(), command.starts && !refused ? 1u : 0u);
+                if (refused) {
+                    EXPECT_TRUE(outcome.information.startsWith(QStringLiteral("Адрес в файле узла \"") + stored->Name()
+                                                               + u'"'))
+                        << outcome.information.toStdString();
+                } else {
+                    EXPECT_TRUE(outcome.information.isEmpty()) << outcome.information.toStdString();
+                }
+                EXPECT_TRUE(outcome.error.isEmpty());
+            }
+        }
+        storeAddressText(stored->FileName(), QStringLiteral("1"));
+        ASSERT_TRUE(stored->LoadFromFile());
+    }
+}
+
+TEST_F(NodeCommandsTest, RefusalForANodeWithoutAddress_NamesItAndHowItGetsOne)
+{
+    TAddrNode *detector = addDetector(bus1, 1, QStringLiteral("Д1"));
+    storeAddressText(bus1->FileName(), QStringLiteral("300"));
+    ASSERT_TRUE(bus1->LoadFromFile());
+    const auto bytes = [](const TAddrNode *node) {
+        QFile file(node->FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(bus1);
+
+    EXPECT_EQ(commands.OpenJournal(controller, {bus1}, {}, 115200).information,
+              QStringLiteral("Адрес в файле узла \"Шлейф 1\" не читается. Обмен с устройством невозможен, пока узлу "
+                             "\"Шлейф 1\" не задан адрес командой \"Изменить адрес...\"."));
+    EXPECT_EQ(commands.EditNode(detector, {}, 115200, NodeCommands::Refresh::StructureWindows, {}).information,
+              QStringLiteral("Адрес в файле узла \"Шлейф 1\", к которому подключён узел \"Д1\", не читается. Обмен с "
+                             "устройством невозможен, пока узлу \"Шлейф 1\" не задан адрес командой \"Изменить "
+                             "адрес...\"."));
+    EXPECT_TRUE(m_windows.calls.isEmpty()) << "nothing was read again";
+    EXPECT_EQ(bytes(bus1), before) << "the file keeps what it held";
 }

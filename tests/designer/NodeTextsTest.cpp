@@ -1,9 +1,11 @@
 #include "DesignerFixture.h"
 
+#include "designer/ChildCommandLine.h"
 #include "designer/DragMime.h"
 #include "designer/NodeListModel.h"
 #include "designer/NodeTexts.h"
 #include "platform/IniDocument.h"
+#include "support/StoredAddressCases.h"
 
 #include <QMimeData>
 
@@ -85,6 +87,30 @@ TEST_F(NodeTextsTest, InfoPanel_BySelectionCountWithNodeTextsEscaped)
     EXPECT_EQ(NodeTexts::infoPanel(1, output),
               QStringLiteral("<b><font color='#606060'>Vivor: </font>12<br><font color='#606060'>Тип: </font>"
                              "Блок &lt;ввода&gt;"));
+}
+
+// A node whose file gives no address showed the number its 8-bit field held (44 for
+// 300) as if it were its address; it shows "?" wherever the designer shows an address.
+TEST_F(NodeTextsTest, NodeWithoutAddress_ShowsAQuestionMarkForItsAddress)
+{
+    for (const StoredAddressCase &row : storedAddressCases()) {
+        SCOPED_TRACE(row.name);
+        storeAddressText(smoke->FileName(), row.text);
+        ASSERT_TRUE(smoke->LoadFromFile());
+        const QString address = row.address ? QString::number(*row.address) : QStringLiteral("?");
+
+        EXPECT_EQ(NodeTexts::address(*smoke), address);
+        EXPECT_EQ(NodeTexts::caption(*smoke, NodeTexts::AddressColumn, false), address);
+        EXPECT_EQ(NodeTexts::caption(*smoke, NodeTexts::AddressColumn, true), QStringLiteral("Vivor:  ") + address);
+        EXPECT_EQ(NodeTexts::hint(*smoke), QStringLiteral("Дым 5\nVivor:  ") + address
+                                               + QStringLiteral("\nТип:  Дымовой\nЗоны:  3, 4"));
+        EXPECT_EQ(NodeTexts::infoPanel(1, smoke),
+                  QStringLiteral("<b><font color='#606060'>Vivor: </font>") + address
+                      + (row.address ? QString() : QStringLiteral(" <font color='#c00000'>(в файле узла не читается)</font>"))
+                      + QStringLiteral("<br><font color='#606060'>Тип: </font>Дымовой<br><font color='#606060'>Зоны: "
+                                       "</font>3, 4"));
+        EXPECT_EQ(ChildCommandLine::displayName(*smoke), QStringLiteral("Дым 5 (") + address + u')');
+    }
 }
 
 TEST_F(NodeTextsTest, ListModel_FilterShowsExactlyThatClass)

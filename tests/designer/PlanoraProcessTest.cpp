@@ -4,6 +4,9 @@
 #include "designer/DialogLog.h"
 #include "designer/DesignerTexts.h"
 
+#include "platform/IniDocument.h"
+#include "platform/zip/ZipExtractor.h"
+#include "platform/zip/ZipWriter.h"
 #include "support/ProcessState.h"
 #include "support/QtPrinters.h"
 #include "support/WaitFor.h"
@@ -14,6 +17,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -278,4 +283,48 @@ TEST_F(PlanoraProcessTest, TerminationWhileAProjectIsUnpacked_StopsItAndEndsAsTh
     EXPECT_FALSE(QFile::exists(currentDirectory() + QStringLiteral("run.tmp")));
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("open: ")}) << "no refusal, no question: "
                                                               << qPrintable(boxes().join(u'\n'));
+}
+
+// A project whose controller's node file was edited by hand to address 300 opened
+// quietly as address 44, and the controller's device runs went to that device. It
+// opens with the warning that names the controller and its file.
+TEST_F(PlanoraProcessTest, ProjectWithANodeFileAtAddress300_OpensWithTheWarningNamingIt)
+{
+    const QString folder = m_root.filePath(QStringLiteral("project/"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(ZipExtractor().extractAll(bin() + QStringLiteral("templates.zip"), folder).ok());
+    const auto write = [&](const QString &file, const std::vector<std::array<QString, 3>> &values) {
+        IniDocument ini;
+        for (const auto &[section, key, value] : values)
+            ini.writeString(section, key, value);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + file).absolutePath()));
+        ini.saveToFile(folder + file);
+    };
+    write(QStringLiteral("project.ini"),
+          {{"Network", "Name", "Сеть"}, {"Network", "Controller_1", "System_2026121318475012\\"}});
+    write(QStringLiteral("System_2026121318475012/structure.ini"),
+          {{"Controller", "Controller", "2026121318475023.ini"}});
+    write(QStringLiteral("System_2026121318475012/2026121318475023.ini"),
+          {{"3000sub1", "ParameterValue", "АСК"},
+           {"3000sub3", "ParameterValue", "ArgDefASK.mdb"},
+           {"3000sub4", "ParameterValue", "TController"},
+           {"3000sub8", "ParameterValue", "300"},
+           {"3001", "ParameterValue", "Пост 1"}});
+    const QString project = m_root.filePath(QStringLiteral("пост.orp"));
+    ASSERT_TRUE(ZipWriter().packFolder(folder, project).ok());
+    placeProgram(QStringLiteral(PLANORA_OPENING_A_PROJECT_PATH));
+
+    QProcess *designer = start(currentDirectory(), {{QStringLiteral("PLANORA_OPENS_PROJECT"), project}});
+
+    ASSERT_TRUE(pollFor([&] { return boxes().size() >= 2; }, kPatienceMs)) << qPrintable(boxes().join(u'\n'));
+    EXPECT_EQ(boxes(), (QStringList{QStringLiteral("open: "),
+                                    QStringLiteral("warning: Проект загружен не полностью. Не удалось прочитать:\n"
+                                                   "Адрес в файле узла не читается:\n"
+                                                   "    Пост 1, в файле «300»\n"
+                                                   "        System_2026121318475012\\2026121318475023.ini\n\n"
+                                                   "При сохранении проект будет записан:\n"
+                                                   "    с узлами, чей адрес не читается, и их файлами без изменений; "
+                                                   "обмен с такими устройствами невозможен, пока узлу не задан "
+                                                   "адрес.")}));
+    EXPECT_EQ(terminate(designer), 0);
 }

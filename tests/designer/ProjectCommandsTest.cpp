@@ -17,6 +17,7 @@
 #include "platform/zip/ZipExtractor.h"
 #include "platform/zip/ZipWriter.h"
 #include "support/QtPrinters.h"
+#include "support/StoredAddressCases.h"
 #include "support/ZipTestTools.h"
 
 #include <QDir>
@@ -78,6 +79,19 @@ protected:
         network().Add(type->CreateNode(1, nullptr, QStringLiteral("Контроллер"), &network()));
     }
     QString file(const char *name) const { return m_files.filePath(QString::fromUtf8(name)); }
+    /// A new project of a controller with the bus unit "Блок" at 1; the bus unit, or
+    /// null when the project did not come about.
+    TAddrNode *newProjectWithABusUnit()
+    {
+        if (!m_commands->NewProject())
+            return nullptr;
+        addController();
+        auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
+        TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
+        TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
+        controller->Children()->Add(bus);
+        return bus;
+    }
     /// A saved project with one controller, made in a run of its own.
     void saveProjectWithController(const QString &fileName)
     {
@@ -289,15 +303,11 @@ TEST_F(ProjectCommandsTest, FirstProject_AfterAnUncleanEnd_IsNewOnNoOrWhenRecove
 // the file. Opened or recovered, it opens with what loaded and says what did not.
 TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTheFile)
 {
-    ASSERT_TRUE(m_commands->NewProject());
-    addController();
-    auto *controller = static_cast<TParentAddrNode *>(network().Items(0));
-    TNodeTypeData *busType = m_model->NodesClasses().GetClassTypes(1)->Items(0);
-    TAddrNode *bus = busType->CreateNode(1, controller, QStringLiteral("Блок"), controller->Children());
-    controller->Children()->Add(bus);
+    TAddrNode *bus = newProjectWithABusUnit();
+    ASSERT_TRUE(bus);
     dialogs().saveFiles = {file("сеть.orp")};
     ASSERT_TRUE(m_commands->SaveProject(true));
-    const QString lost = controller->GetNodeDir() + Paths::fileNamePart(bus->FileName());
+    const QString lost = bus->Parent()->GetNodeDir() + Paths::fileNamePart(bus->FileName());
     // The same project without the bus unit's node file.
     const QString copy = file("copy");
     ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", Paths::workingFolder().toStdString(), copy.toStdString()}), 0);
@@ -349,4 +359,57 @@ TEST_F(ProjectCommandsTest, ProjectLackingANodeFile_OpensWithAWarningThatNamesTh
         EXPECT_EQ(dialogs().shown.back().caption, row.caption);
         EXPECT_EQ(m_windows.shownCaption, row.caption);
     }
+}
+
+// A node file edited by hand to address 300 opened quietly as address 44, and the
+// node's device runs addressed that other device. The project opens, or is recovered,
+// whole with a warning that names the node and its file; a save writes the file as it
+// held it, so the project opens with the same warning again.
+TEST_F(ProjectCommandsTest, NodeFileWhoseAddressDoesNotRead_OpensWithAWarningAndIsSavedAsItWas)
+{
+    TAddrNode *bus = newProjectWithABusUnit();
+    ASSERT_TRUE(bus);
+    storeAddressText(bus->FileName(), QStringLiteral("300"));
+    const QString named = bus->Parent()->GetNodeDir() + Paths::fileNamePart(bus->FileName());
+    const QByteArray stored = ZipTestTools::readFile(bus->FileName());
+    dialogs().saveFiles = {file("сеть.orp")};
+    ASSERT_TRUE(m_commands->SaveProject(true));
+    const QString warning =
+        QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\n"
+                       "Адрес в файле узла не читается:\n"
+                       "    Блок, в файле «300»\n        ")
+        + named
+        + QStringLiteral("\n\nПри сохранении проект будет записан:\n"
+                         "    с узлами, чей адрес не читается, и их файлами без изменений; обмен с такими "
+                         "устройствами невозможен, пока узлу не задан адрес.");
+
+    for (const char *saved : {"сеть.orp", "снова.orp"}) {
+        SCOPED_TRACE(saved);
+        dialogs().answers = {Answer::No};
+        ASSERT_TRUE(m_commands->NewProject());
+        dialogs().shown.clear();
+        dialogs().openFiles = {file(saved)};
+
+        EXPECT_TRUE(m_commands->OpenProject());
+
+        EXPECT_EQ(shownTexts(), QStringList{warning});
+        ASSERT_EQ(network().Count(), 1);
+        const TAddrNodeContainer &buses = *static_cast<TParentAddrNode *>(network().Items(0))->Children();
+        ASSERT_EQ(buses.Count(), 1);
+        EXPECT_FALSE(buses.Items(0)->addressRead());
+        EXPECT_EQ(ZipTestTools::readFile(buses.Items(0)->FileName()), stored);
+        dialogs().saveFiles = {file("снова.orp")};
+        ASSERT_TRUE(m_commands->SaveProject(true));
+    }
+
+    // Recovered after an unclean end, it warns the same.
+    const QString left = file("left");
+    ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", Paths::workingFolder().toStdString(), left.toStdString()}), 0);
+    endRun();
+    ASSERT_EQ(ZipTestTools::runTool(m_files.path(), {"cp", "-a", left.toStdString(), Paths::workingFolder().toStdString()}), 0);
+    startRun();
+    dialogs().shown.clear();
+    dialogs().answers = {Answer::Yes};
+    ASSERT_TRUE(m_commands->openFirstProject());
+    EXPECT_EQ(shownTexts(), (QStringList{DesignerTexts::kRecoverQuestion, warning}));
 }

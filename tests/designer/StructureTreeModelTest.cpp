@@ -2,6 +2,7 @@
 
 #include "designer/StructureTreeModel.h"
 #include "platform/IniDocument.h"
+#include "support/StoredAddressCases.h"
 
 namespace {
 
@@ -68,6 +69,30 @@ TEST_F(StructureTreeModelTest, BuildTree_GroupsOnlyBusUnitsWhoseTemplateAsksForI
     EXPECT_EQ(tree.rowCount(controllerIndex), 2);
     EXPECT_EQ(tree.parent(tree.indexAtPosition(7)), tree.indexAtPosition(5));
     EXPECT_EQ(tree.position(tree.index(1, 0, tree.indexAtPosition(2))), 4);
+}
+
+// A bus unit whose file gives no address (300 read as 44, outside every template's
+// range) lost its branch, and its devices could not be reached in the tree. An address
+// that reads keeps its rule: outside the template's range, no branch.
+TEST_F(StructureTreeModelTest, BusUnitWithoutAddress_KeepsItsBranch)
+{
+    TParentAddrNode *controller = addController(QStringLiteral("АСК 1"));
+    TParentAddrNode *bus = addBusUnit(controller, 1, QStringLiteral("Шлейф 1"));
+    for (const StoredAddressCase &row : storedAddressCases()) {
+        SCOPED_TRACE(row.name);
+        storeAddressText(bus->FileName(), row.text);
+        ASSERT_TRUE(bus->LoadFromFile());
+        StructureTreeModel tree;
+
+        tree.BuildTree(m_network, m_classes);
+
+        const bool inRange = row.address && *row.address >= 1 && *row.address <= 15;
+        const std::vector<TreeRow> rows = treeRows(tree);
+        ASSERT_EQ(rows.size(), inRange || !row.address ? 5u : 2u);
+        if (rows.size() == 5) {
+            EXPECT_EQ(rows[3].container, bus->Children());
+        }
+    }
 }
 
 TEST_F(StructureTreeModelTest, Positions_CountInTreeOrderFromTheNetwork)

@@ -11,6 +11,7 @@
 #include "support/ExpectedPage.h"
 #include "support/HeadlessBrowser.h"
 #include "support/QtPrinters.h"
+#include "support/StoredAddressCases.h"
 
 #include <QAction>
 #include <QFile>
@@ -166,6 +167,27 @@ TEST_F(SystemReportTest, NodeFileListingAnObjectWithoutItsSection_IsReportedWith
         EXPECT_TRUE(page.contains(QFileInfo(node->FileName()).fileName())) << node->Name().toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<li><span><treenode><strong>:</strong> = </treenode></span></li>")))
         << "the listed object is on the page, without name or value";
+}
+
+// A node file edited by hand to address 300 was reported at address 44, and an I/O unit
+// so stored was left out of the formula report as a device below 128. Its address
+// shows as "?", and the formula report lists it.
+TEST_F(SystemReportTest, DeviceWithoutAddress_IsReportedWithAQuestionMark)
+{
+    storeAddressText(ioUnit->FileName(), QStringLiteral("300"));
+    ASSERT_TRUE(ioUnit->LoadFromFile());
+    select(window, {controller});
+    const QString entry = QFileInfo(ioUnit->FileName()).fileName() + QStringLiteral("\"><strong class=\"name\">");
+
+    for (const int mode : {SystemReport::SystemMode, SystemReport::FormulaMode}) {
+        SCOPED_TRACE(mode);
+        window->CreateReport(target(), mode);
+        const QString page = Cp1251Codec::decode(readAll(target()));
+        const qsizetype at = page.indexOf(entry);
+        ASSERT_GE(at, 0) << "the I/O unit is on the page";
+        EXPECT_TRUE(page.mid(at, 200).contains(QStringLiteral("адрес:</strong> ?;"))) << page.mid(at, 200).toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("адрес:</strong> 44;")));
+    }
 }
 
 // What the browser builds of the report: the Windows-1251 texts decoded, every node's

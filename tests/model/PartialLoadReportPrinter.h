@@ -8,7 +8,10 @@
 inline void PrintTo(const PartialLoadReport::Entry &entry, std::ostream *out)
 {
     static const char *const effects[] = {"node left out", "controller left out", "plan left out",
-                                          "plan written empty"};
+                                          "plan written empty", "address kept"};
     *out << '"' << entry.file.toStdString() << ": " << entry.reason.toStdString() << " ("
-         << effects[int(entry.effect)] << ")\"";
+         << effects[int(entry.effect)] << ")";
+    if (!entry.node.isEmpty())
+        *out << " node " << entry.node.toStdString();
+    *out << '"';
 }

@@ -36,6 +36,8 @@ TEST(PartialLoadReport, Text_TellsWhatASaveDoesForEachKindOfFile)
     const QString nodes = QStringLiteral("    без узлов, которые не удалось прочитать, и их устройств");
     const QString plansLeftOut = QStringLiteral("    без планов, чьи файлы не удалось прочитать");
     const QString plansEmpty = QStringLiteral("    с пустыми планами вместо тех, чьи файлы не найдены");
+    const QString addressKept = QStringLiteral("    с узлами, чей адрес не читается, и их файлами без изменений; обмен с "
+                                               "такими устройствами невозможен, пока узлу не задан адрес");
     const struct
     {
         const char *name;
@@ -46,13 +48,16 @@ TEST(PartialLoadReport, Text_TellsWhatASaveDoesForEachKindOfFile)
         {"a structure file", {{"System_1\\structure.ini", SaveEffect::ControllerLeftOut}}, {controllers + u'.'}},
         {"a plan file that does not read", {{"Plans\\5.ini", SaveEffect::PlanLeftOut}}, {plansLeftOut + u'.'}},
         {"a plan file that is missing", {{"Plans\\5.ini", SaveEffect::PlanWrittenEmpty}}, {plansEmpty + u'.'}},
+        {"a node file whose address does not read", {{"System_1\\4.ini", SaveEffect::AddressKept}},
+         {addressKept + u'.'}},
         {"all kinds, in any order",
          {{"Plans\\6.ini", SaveEffect::PlanWrittenEmpty},
+          {"System_1\\4.ini", SaveEffect::AddressKept},
           {"Plans\\5.ini", SaveEffect::PlanLeftOut},
           {"System_1\\2.ini", SaveEffect::NodeLeftOut},
           {"System_2\\structure.ini", SaveEffect::ControllerLeftOut},
           {"System_1\\3.ini", SaveEffect::NodeLeftOut}},
-         {controllers + u';', nodes + u';', plansLeftOut + u';', plansEmpty + u'.'}},
+         {controllers + u';', nodes + u';', plansLeftOut + u';', plansEmpty + u';', addressKept + u'.'}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -70,6 +75,33 @@ TEST(PartialLoadReport, Text_TellsWhatASaveDoesForEachKindOfFile)
         many.add(QStringLiteral("System_1\\%1.ini").arg(i), UnreadReason::kMissing, SaveEffect::NodeLeftOut);
     many.add(QStringLiteral("Plans\\5.ini"), UnreadReason::kMissing, SaveEffect::PlanWrittenEmpty);
     EXPECT_TRUE(many.text().endsWith(nodes + u';' + u'\n' + plansEmpty + u'.')) << "a file the box does not name";
+}
+
+// A node that loaded, but whose file gives no address, is named above its file, so
+// that the user finds it in the tree.
+TEST(PartialLoadReport, Text_NodeWithoutAddress_IsNamedAboveItsFile)
+{
+    using SaveEffect = PartialLoadReport::SaveEffect;
+    PartialLoadReport report;
+    report.add(QStringLiteral("System_1\\2.ini"), UnreadReason::kAddressUnread, SaveEffect::AddressKept,
+               QStringLiteral("ИПК 3, в файле «300»"));
+    report.add(QStringLiteral("System_1\\3.ini"), UnreadReason::kMissing, SaveEffect::NodeLeftOut);
+    report.add(QStringLiteral("System_1\\4.ini"), UnreadReason::kAddressUnread, SaveEffect::AddressKept,
+               QStringLiteral("Пост 1, в файле адреса нет"));
+
+    EXPECT_EQ(report.text(), QStringLiteral("Проект загружен не полностью. Не удалось прочитать:\n"
+                                            "Адрес в файле узла не читается:\n"
+                                            "    ИПК 3, в файле «300»\n"
+                                            "        System_1\\2.ini\n"
+                                            "    Пост 1, в файле адреса нет\n"
+                                            "        System_1\\4.ini\n"
+                                            "Файл не найден:\n"
+                                            "    System_1\\3.ini\n"
+                                            "\n"
+                                            "При сохранении проект будет записан:\n"
+                                            "    без узлов, которые не удалось прочитать, и их устройств;\n"
+                                            "    с узлами, чей адрес не читается, и их файлами без изменений; обмен "
+                                            "с такими устройствами невозможен, пока узлу не задан адрес."));
 }
 
 // A damaged project may name thousands of files, and any of them with a name of any

@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 
 #include "platform/IniDocument.h"
+#include "support/StoredAddressCases.h"
 
 using TAddrNodeContainerTest = ModelTest;
 
@@ -82,6 +83,49 @@ TEST_F(AddressingTest, AddressQueries)
     EXPECT_FALSE(children.IsAddressFree(7));
     EXPECT_TRUE(children.IsAddressFree(4));
     EXPECT_EQ(children.FindDuplicateAddress(), children.Items(2));
+}
+
+// A node whose file gives no address held the number its 8-bit field named: the
+// address dialogs did not offer it and the duplicate panel showed a clash with it.
+TEST_F(AddressingTest, NodesWithoutAddress_HoldNoAddress)
+{
+    for (const StoredAddressCase &row : storedAddressCases()) {
+        SCOPED_TRACE(row.name);
+        TAddrNodeContainer &children = *busWith({{1, false}, {1, false}})->Children();
+        for (TAddrNode *node : children) {
+            storeAddressText(node->FileName(), row.text);
+            ASSERT_TRUE(node->LoadFromFile());
+        }
+        const quint8 number = children.Items(0)->Address();
+        const bool held = row.address.has_value();
+
+        EXPECT_EQ(children.IsAddressFree(number), !held);
+        EXPECT_EQ(children.CountFreeAddresses(0, 255), held ? 255 : 256);
+        EXPECT_EQ(children.FindDuplicateAddress(), held ? children.Items(1) : nullptr);
+    }
+}
+
+TEST_F(AddressingTest, AutoAddress_PassesOverANodeWithoutAddress_AndGivesOneToAnAutomaticOne)
+{
+    for (const StoredAddressCase &row : storedAddressCases()) {
+        SCOPED_TRACE(row.name);
+        TAddrNodeContainer &children = *busWith({{1, false}, {200, true}})->Children();
+        TAddrNode *stored = children.Items(0);
+        storeAddressText(stored->FileName(), row.text);
+        ASSERT_TRUE(stored->LoadFromFile());
+
+        children.AutoAddress();
+
+        // The automatic node takes the lowest free address: 1 unless a node holds it.
+        EXPECT_EQ(children.Items(1)->Address(), row.address == 1 ? 2 : 1);
+        EXPECT_EQ(stored->addressRead(), row.address.has_value());
+        EXPECT_EQ(storedAddressText(stored->FileName()), row.text) << "a fixed node is not written";
+
+        patchInfo(stored, 9, QStringLiteral("1"));
+        children.AutoAddress();
+        EXPECT_TRUE(stored->addressRead()) << "an automatic node is given an address";
+        EXPECT_EQ(storedAddressText(stored->FileName()), QString::number(stored->Address()));
+    }
 }
 
 TEST_F(TAddrNodeContainerTest, Counts_ExactClassAnyLetterCase)

@@ -4,6 +4,7 @@
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "support/StoredAddressCases.h"
 #include "support/UnreadableFiles.h"
 
 #include <QDir>
@@ -126,9 +127,9 @@ TEST_F(TAddrNodeTest, LoadFromFile_ReadsValuesDefaultsAndZones)
          QStringLiteral("[3000sub8]\nParameterValue=0xA\n[3000sub2]\nParameterValue=0x3\n[3000sub6]\nParameterValue=5\n"
                         "[3000sub7]\nParameterValue=0x20\n[3000sub9]\nParameterValue=2\n[3000subA]\nParameterValue=0\n"),
          {}, 10, 3, 5, 32, true, false, {}, 1, {}},
-        {"numbers keep their low 8 bits", QStringLiteral("[3000sub8]\nParameterValue=0x105\n"), {}, 5, 0, 1, 255,
+        {"numbers keep their low 8 bits", QStringLiteral("[3000sub2]\nParameterValue=0x105\n"), {}, 1, 5, 1, 255,
          false, true, {}, 1, {}},
-        {"not a number gives the default", QStringLiteral("[3000sub8]\nParameterValue=пять\n"), {}, 1, 0, 1, 255,
+        {"not a number gives the default", QStringLiteral("[3000sub7]\nParameterValue=пять\n"), {}, 1, 0, 1, 255,
          false, true, {}, 1, {}},
         {"name cut to 32 without HighLimit", QStringLiteral("[3001]\nParameterValue=") + longName + u'\n',
          longName.left(32), 1, 0, 1, 255, false, true, {}, 1, {}},
@@ -160,6 +161,51 @@ TEST_F(TAddrNodeTest, LoadFromFile_ReadsValuesDefaultsAndZones)
         EXPECT_EQ(detector->GetZonesText(), row.zonesText);
         EXPECT_EQ(detector->HasZone(), !row.zones.empty());
         EXPECT_EQ(detector->HasZones(), row.zones.size() > 1);
+    }
+}
+
+// A node file edited by hand to address 300, or without an address, loaded as 44 or
+// 1 and was then addressed as that other device. Such a node loads with no address;
+// every write of the node keeps what its file held, and only an address the designer
+// gives it makes it addressable again.
+TEST_F(TAddrNodeTest, StoredAddress_ReadsOnlyAsANumberFrom0To255_AndTheFileKeepsWhatItHeld)
+{
+    TController *controller = addController(QStringLiteral("Пост"));
+    TBusUnit *bus = addBusUnit(controller, 1, QStringLiteral("Блок"));
+    TDetector *detector = addDetector(bus, 5, QStringLiteral("ИПК"));
+    for (TAddrNode *node : std::initializer_list<TAddrNode *>{controller, bus, detector}) {
+        const QString name = node->Name();
+        for (const StoredAddressCase &row : storedAddressCases()) {
+            SCOPED_TRACE(node->ClassName().toStdString() + ", " + row.name);
+            storeAddressText(node->FileName(), row.text);
+            ASSERT_TRUE(node->LoadFromFile());
+            EXPECT_EQ(node->addressRead(), row.address.has_value());
+            if (row.address) {
+                EXPECT_EQ(node->Address(), *row.address);
+            }
+            EXPECT_EQ(node->Name(), name) << "the rest of the node loads as before";
+
+            node->SetName(name + u'!');
+            node->SetAllZones(3);
+            node->SaveValues();
+            node->WriteNodeObjects();
+            node->BeginUpdate();
+            node->SetName(name);
+            node->EndUpdate();
+
+            const std::optional<QString> kept = row.address ? QString::number(*row.address) : row.text;
+            EXPECT_EQ(storedAddressText(node->FileName()), kept);
+            EXPECT_EQ(node->addressRead(), row.address.has_value());
+            ASSERT_TRUE(node->LoadFromFile());
+            EXPECT_EQ(node->addressRead(), row.address.has_value()) << "and so it loads again";
+
+            // The designer gives it an address, also the number its 8-bit field holds.
+            node->SetAddress(node->Address());
+            EXPECT_TRUE(node->addressRead());
+            EXPECT_EQ(storedAddressText(node->FileName()), QString::number(node->Address()));
+            ASSERT_TRUE(node->LoadFromFile());
+            EXPECT_TRUE(node->addressRead());
+        }
     }
 }
 

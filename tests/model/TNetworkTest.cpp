@@ -4,6 +4,7 @@
 #include "model/FileHelpers.h"
 #include "platform/IniDocument.h"
 #include "platform/Paths.h"
+#include "support/StoredAddressCases.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +185,49 @@ TEST_F(TNetworkTest, LoadStructure_LeavesOutWhatCannotBeMade_LoadsTheRest_AndNam
     }
     writeText(structure, original);
     EXPECT_EQ(filesIn(folderOf(controller)).size(), 6);
+}
+
+// A node file whose address does not read loaded quietly as address 44 or 1. The node
+// loads as before, and the report names it with its file and what the file holds.
+TEST_F(TNetworkTest, LoadStructure_NodeWithoutAddress_LoadsAndIsNamed)
+{
+    TController *controller = buildController();
+    m_network.SaveStructure(0);
+    TAddrNode *busA = controller->Children()->Items(0);
+    TAddrNode *detector = childrenOf(busA).Items(0);
+    int number = 0;
+    for (TAddrNode *node : {static_cast<TAddrNode *>(controller), busA, detector}) {
+        for (const StoredAddressCase &row : storedAddressCases()) {
+            SCOPED_TRACE(node->Name().toStdString() + ", " + row.name);
+            storeAddressText(node->FileName(), row.text);
+            const QString clone = cloneFolder(controller, ++number);
+            TNetwork loaded;
+            PartialLoadReport unread;
+
+            EXPECT_TRUE(loaded.LoadStructure(clone, &unread));
+
+            ASSERT_EQ(loaded.Count(), 1);
+            EXPECT_EQ(names(childrenOf(loaded.Items(0))), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+            EXPECT_EQ(names(childrenOf(childrenOf(loaded.Items(0)).Items(0))),
+                      QStringList({QStringLiteral("A1"), QStringLiteral("A2")}));
+            std::vector<PartialLoadReport::Entry> expected;
+            if (!row.address)
+                expected.push_back({clone + Paths::fileNamePart(node->FileName()), UnreadReason::kAddressUnread,
+                                    PartialLoadReport::SaveEffect::AddressKept,
+                                    node->Name() + (row.text ? QStringLiteral(", в файле «") + *row.text + u'»'
+                                                             : QStringLiteral(", в файле адреса нет"))});
+            EXPECT_EQ(unread.entries(), expected);
+        }
+        storeAddressText(node->FileName(), QStringLiteral("1"));
+    }
+
+    // A value edited by hand may be of any length; the report shows its start.
+    storeAddressText(detector->FileName(), QString(40, u'9'));
+    PartialLoadReport unread;
+    TNetwork loaded;
+    EXPECT_TRUE(loaded.LoadStructure(cloneFolder(controller, ++number), &unread));
+    ASSERT_EQ(unread.entries().size(), 1u);
+    EXPECT_EQ(unread.entries().front().node, QStringLiteral("A1, в файле «") + QString(15, u'9') + QStringLiteral("…»"));
 }
 
 TEST_F(TNetworkTest, LoadStructure_FolderThatCannotBeLoaded_IsNamed)
