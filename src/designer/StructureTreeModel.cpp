@@ -13,13 +13,8 @@ const QString kParentClass = QStringLiteral("TParentAddrNode");
 /// field holds may lie outside every range, and its devices would have no branch.
 const TNodeTypeData *busUnitType(const TNodesClasses &classes, const TAddrNode &bus)
 {
-    if (bus.addressRead())
-        return classes.FindNodeType(bus.TypeNumber(), bus.Level(), bus.Address());
-    for (int position = 0; position < TNodesClasses::ClassCount(); ++position)
-        for (const TNodeTypeData *type : *classes.GetClassTypes(position))
-            if (type->Level == bus.Level() && type->TypeNumber == bus.TypeNumber())
-                return type;
-    return nullptr;
+    return bus.addressRead() ? classes.FindNodeType(bus.TypeNumber(), bus.Level(), bus.Address())
+                             : classes.findNodeTypeOfAnyAddress(bus.TypeNumber(), bus.Level());
 }
 
 } // namespace

@@ -128,10 +128,20 @@ TAddrNode *TNodesClasses::createNodeFromValues(const QString &fileName, const No
 
 TNodeTypeData *TNodesClasses::FindNodeType(quint8 typeNumber, quint8 level, quint8 address) const
 {
+    return findType(typeNumber, level, address);
+}
+
+TNodeTypeData *TNodesClasses::findNodeTypeOfAnyAddress(quint8 typeNumber, quint8 level) const
+{
+    return findType(typeNumber, level, std::nullopt);
+}
+
+TNodeTypeData *TNodesClasses::findType(quint8 typeNumber, quint8 level, std::optional<quint8> address) const
+{
     for (const auto &types : m_types)
         for (TNodeTypeData *type : *types)
-            if (type->Level == level && type->TypeNumber == typeNumber && type->MinAddr <= address
-                && address <= type->MaxAddr)
+            if (type->Level == level && type->TypeNumber == typeNumber
+                && (!address || (type->MinAddr <= *address && *address <= type->MaxAddr)))
                 return type;
     return nullptr;
 }

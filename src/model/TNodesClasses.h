@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TAddrNode;
 class TAddrNodeContainer;
@@ -47,10 +48,15 @@ public:
     /// The first template, classes in order, of that level and type number whose
     /// address range holds the address; null when none does.
     TNodeTypeData *FindNodeType(quint8 typeNumber, quint8 level, quint8 address) const;
+    /// The same for a node whose file gives no address: the first template of that
+    /// level and type number, whatever its range.
+    TNodeTypeData *findNodeTypeOfAnyAddress(quint8 typeNumber, quint8 level) const;
 
     /// Tree level of each class: controllers 1, bus units 2, devices on a loop 3.
     static int classLevel(const QString &className);
 
 private:
+    TNodeTypeData *findType(quint8 typeNumber, quint8 level, std::optional<quint8> address) const;
+
     std::array<std::unique_ptr<TNodeClassTypes>, 4> m_types;
 };
