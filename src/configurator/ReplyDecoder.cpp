@@ -38,9 +38,13 @@ bool ReplyDecoder::DecodeReplies(TDictionary &dictionary, const QStringList &rep
     });
     if (holdsTable)
         table.Clear();
+    m_refusedReceptions.clear();
     bool all = true;
     for (const QString &reply : replies)
         all = DecodeReply(dictionary, reply) && all;
+    // A list reads each formula from its sub-index 1; nothing is taken up across lists,
+    // and the compare's copy of the dictionary goes away after its list.
+    m_refusedReceptions.clear();
     return all;
 }
 
@@ -74,23 +78,25 @@ bool ReplyDecoder::decodeTableEntry(TDictionary &dictionary, TIndex &object, con
 
 bool ReplyDecoder::decodeFormula(TDictionary &dictionary, TIndex &object, const ReadReply &reply)
 {
-    // A reception starts at sub-index 1; a reply that belongs to none is ignored.
+    // A reception starts at sub-index 1; a reply that belongs to none is ignored, and
+    // so is one after a refused reply: tokens on both sides of a gap are no formula.
     if (reply.subIndex == 1) {
         object.Tokens.clear();
         object.Changed = true;
+        m_refusedReceptions.remove(&object);
     }
-    if (!object.Changed)
+    if (!object.Changed || m_refusedReceptions.contains(&object))
         return true;
     // A sub-index holds two tokens; more would give the formula tokens that the
     // object has no room for, and a part of a token is a damaged one. One token with
     // digits after it lost the other to a damaged length field, unless it ends the formula.
     if (!reply.isWholeAnswerTo(object) || reply.data.size() > kSlotDigits || reply.data.size() % kTokenDigits != 0)
-        return fail(dictionary, object, kFormulaDamaged);
+        return refuseReception(dictionary, object);
     TArgTable &table = dictionary.ArgTable;
     for (qsizetype digit = 0; digit + kTokenDigits <= reply.data.size(); digit += kTokenDigits) {
         const auto token = ValueEncoding::hexField(QStringView(reply.data).mid(digit, kTokenDigits));
         if (!token)
-            return fail(dictionary, object, kFormulaDamaged);
+            return refuseReception(dictionary, object);
         object.Tokens.append(quint16(*token));
         if (*token == FormulaToken::End)
             return finishFormula(dictionary, object);
@@ -115,6 +121,14 @@ bool ReplyDecoder::finishFormula(TDictionary &dictionary, TIndex &object)
         return fail(dictionary, object, kFormulaError);
     object.ParameterValue = text;
     return true;
+}
+
+bool ReplyDecoder::refuseReception(const TDictionary &dictionary, const TIndex &object)
+{
+    // The tokens taken so far stay with their use counts, which the check that
+    // compiles the kept text releases again.
+    m_refusedReceptions.insert(&object);
+    return fail(dictionary, object, kFormulaDamaged);
 }
 
 bool ReplyDecoder::decodeValue(TDictionary &dictionary, TIndex &object, const ReadReply &reply)

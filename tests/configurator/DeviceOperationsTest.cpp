@@ -352,6 +352,76 @@ TEST_F(DeviceOperationsDecode, FormulaReplies_OutsideAReceptionOrDamaged)
     }
 }
 
+// A refused reply of one formula sub-index did not end the formula's reception: its
+// later sub-indices were still taken, and the tokens on both sides of the gap became
+// the formula's text, a valid-looking formula neither on the device nor in the file.
+// Formula 2 on the device: [A B][или C][или end], over the table A, B, C.
+TEST_F(DeviceOperationsDecode, FormulaReceptionWithARefusedReply_KeepsTheTextItHad)
+{
+    const QString fileText1 = object(0x2100).ParameterValue;
+    const QString fileText2 = object(0x2101).ParameterValue;
+    const QString deviceText2 = QStringLiteral("Дат[3,17].Пожар или Дат[3,18].Неисправность или Пульт.ДЫМ");
+    const QStringList table = {reply("220001", "03113001"), reply("220002", "03123002"), reply("220003", "01000004")};
+    const QStringList whole = {reply("210101", "01000101"), reply("210102", "007C0102"), reply("210103", "007CFFFF")};
+    const QString damaged = QStringLiteral("2 Нарушение целостности формулы при передаче | Формула 2");
+    struct Row
+    {
+        const char *name;
+        std::vector<QStringList> reads; ///< the replies of each read after the table's, in order
+        QString text2;                  ///< formula 2 after the last read
+        QStringList messages = {};      ///< of the last read; none: it decoded
+        bool formula1Damaged = false;   ///< formula 1's reception was refused; it keeps the file's text
+    };
+    const std::vector<Row> rows = {
+        {"every sub-index whole, end token in the last one asked", {whole}, deviceText2},
+        {"end token in a middle sub-index, the later ones not asked",
+         {{reply("210101", "01000101"), reply("210102", "007CFFFF")}},
+         QStringLiteral("Дат[3,17].Пожар или Дат[3,18].Неисправность")},
+        {"the last sub-index without an end token: the object is full",
+         {{reply("210101", "01000101"), reply("210102", "007C0102"), reply("210103", "007E0026")}},
+         QStringLiteral("( Дат[3,17].Пожар или Дат[3,18].Неисправность ) и не Пульт.ДЫМ")},
+        // damaged
+        {"sub-index 2 counts 02 with 4 bytes after it",
+         {{whole[0], kHead + QStringLiteral("21010202007C0102"), whole[2]}}, fileText2, {damaged}},
+        {"sub-index 1 counts 02 with 4 bytes after it",
+         {{kHead + QStringLiteral("2101010201000101"), whole[1], whole[2]}}, fileText2, {damaged}},
+        {"sub-index 2 not hex", {{whole[0], kHead + QStringLiteral("21010204007X0102"), whole[2]}}, fileText2,
+         {damaged}},
+        {"sub-index 2 part of a token", {{whole[0], reply("210102", "007C01"), whole[2]}}, fileText2, {damaged}},
+        // what a refusal leaves alone
+        {"a damaged formula, then another formula later in the same read",
+         {QStringList{kHead + QStringLiteral("2100010201000101"), reply("210002", "007CFFFF")} + whole},
+         deviceText2,
+         {QStringLiteral("2 Нарушение целостности формулы при передаче | Формула 1")},
+         true},
+        {"the damaged formula received again from sub-index 1 in the same read",
+         {QStringList{whole[0], reply("210102", "007C01"), whole[2]} + whole}, deviceText2, {damaged}},
+        {"the damaged formula read again over a sound line",
+         {{whole[0], reply("210102", "007C01"), whole[2]}, whole}, deviceText2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const quint16 index : {0x2100, 0x2101})
+            object(index).Changed = false;
+        object(0x2100).ParameterValue = fileText1;
+        object(0x2101).ParameterValue = fileText2;
+        bool decoded = false;
+        for (const QStringList &read : row.reads) {
+            log.messages.clear();
+            decoded = operations.DecodeReplies(dictionary, table + read);
+        }
+
+        EXPECT_EQ(decoded, row.messages.isEmpty());
+        EXPECT_EQ(log.lines(), row.messages);
+        EXPECT_EQ(object(0x2101).ParameterValue, row.text2);
+        EXPECT_EQ(object(0x2100).ParameterValue, fileText1);
+        // A reception cut short stays marked, so the checks compile the kept text.
+        EXPECT_EQ(object(0x2101).Changed, row.text2 == fileText2);
+        EXPECT_EQ(object(0x2100).Changed, row.formula1Damaged);
+        EXPECT_EQ(dictionary.ArgTable.GetArgument(2).Text, QStringLiteral("01000004")) << "the table is the device's";
+    }
+}
+
 TEST_F(DeviceOperationsDecode, RebuildArgTable_HoldsExactlyTheOperandsOfEveryFormula)
 {
     // Editing leaves the table with a hole where the dropped operand was.

@@ -38,6 +38,15 @@ protected:
         window->Document().Messages().Clear();
     }
 
+    /// Starts the device, then the window with this device file on its port.
+    void startWithDeviceFile(const QString &scenario, const QString &fileName, const QString &fileText)
+    {
+        ASSERT_TRUE(device.start(scenario)) << device.errorText().toStdString();
+        writeDeviceFile(programFile(fileName), fileText);
+        ASSERT_TRUE(start({"-open", programFile(fileName), "-port", device.slavePath(), "-ctrlr", "1", "-bus", "2",
+                           "-node", "3"}));
+    }
+
     QStringList requestsSent() const { return device.requestTexts(); }
 
     DevsimProcess device;
@@ -124,11 +133,9 @@ TEST_F(MainWindowOperations, PermanentReading_GoesOnWhileReadsSucceedAndIsUnchec
 // the object, before anything is sent; the file saves as before.
 TEST_F(MainWindowOperations, FileListingAnObjectWithoutItsSection_OpensAndRefusesToExchangeThatObject)
 {
-    ASSERT_TRUE(device.start(QStringLiteral("answer-time 0\nobject 01.02.03 2000.00 2A\n")))
-        << device.errorText().toStdString();
-    writeDeviceFile(programFile("unlisted.dcf"), withObjectListedWithoutSection(sampleWithoutFormulas()));
-    ASSERT_TRUE(start({"-open", programFile("unlisted.dcf"), "-port", device.slavePath(), "-ctrlr", "1", "-bus", "2",
-                       "-node", "3"}));
+    ASSERT_NO_FATAL_FAILURE(startWithDeviceFile(QStringLiteral("answer-time 0\nobject 01.02.03 2000.00 2A\n"),
+                                                QStringLiteral("unlisted.dcf"),
+                                                withObjectListedWithoutSection(sampleWithoutFormulas())));
     EXPECT_TRUE(dialogs->shown.empty());
     ASSERT_TRUE(nodeOf(0x2007).isValid()) << "the object is in the tree";
     const QString refusal = QStringLiteral("Объект 0x2007: в файле прибора нет его описания (ни типа объекта, "
@@ -184,11 +191,9 @@ DataType=0x00A0
 AccessType=rw
 HighLimit=64
 )";
-    ASSERT_TRUE(device.start(QStringLiteral("answer-time 0\nobject 01.02.03 2000.00 0A\nargtable 01.02.03 2200 16\n")))
-        << device.errorText().toStdString();
-    writeDeviceFile(programFile("formula.dcf"), QString::fromUtf8(file));
-    ASSERT_TRUE(start({"-open", programFile("formula.dcf"), "-port", device.slavePath(), "-ctrlr", "1", "-bus", "2",
-                       "-node", "3"}));
+    ASSERT_NO_FATAL_FAILURE(startWithDeviceFile(
+        QStringLiteral("answer-time 0\nobject 01.02.03 2000.00 0A\nargtable 01.02.03 2200 16\n"),
+        QStringLiteral("formula.dcf"), QString::fromUtf8(file)));
     const QString refusal = QStringLiteral("Объект 0x2100 «Формула пожара»: в файле прибора не указан размер формулы "
                                            "(HighLimit «»), обмен с прибором невозможен");
 
@@ -211,4 +216,67 @@ HighLimit=64
     window->mnuMain_ReadCurrent->trigger();
     EXPECT_EQ(requestsSent(), QStringList{QStringLiteral("0101020320000001")});
     EXPECT_EQ(process.ReturnCode, rcSuccess);
+}
+
+// A formula sub-index whose length field was hit on the line was refused, yet the
+// formula's later sub-indices were still taken: the tree showed the tokens around the
+// gap as the formula, valid, and saving put that text into the file.
+TEST_F(MainWindowOperations, ReadAllWithAFormulaReplyDamaged_SavesThatFormulasPreviousText)
+{
+    const char file[] = R"([ManufacturerObjects]
+SupportedObjects=3
+1=0x2101
+2=0x2102
+3=0x2200
+[2101]
+ParameterName=Формула 2
+ObjectType=0x7
+DataType=0x00F0
+AccessType=rw
+HighLimit=32
+ParameterValue=Пульт.ДЫМ
+[2102]
+ParameterName=Формула 3
+ObjectType=0x7
+DataType=0x00F0
+AccessType=rw
+HighLimit=32
+ParameterValue=Дат[3,17].Пожар
+[2200]
+ParameterName=Аргументы
+ObjectType=0x7
+DataType=0x00A0
+AccessType=rw
+HighLimit=64
+)";
+    // Formula 2 is "A или B или C" on the device; its sub-index 2 comes with the
+    // length field 02 over its 4 bytes.
+    ASSERT_NO_FATAL_FAILURE(startWithDeviceFile(QStringLiteral("answer-time 0\n"
+                                                               "argtable 01.02.03 2200 16 03113001 03123002 01000004\n"
+                                                               "formula 01.02.03 2101 8 0100 0101 007C 0102 007C FFFF\n"
+                                                               "formula 01.02.03 2102 8 0102 007E FFFF\n"
+                                                               "fault 01010203210102 1 length-field 02\n"),
+                                                QStringLiteral("formulas.dcf"), QString::fromUtf8(file)));
+    window->Document().Messages().Clear();
+
+    window->mnuMain_ReadVisible->trigger();
+
+    EXPECT_TRUE(requestsSent().contains(QStringLiteral("0101020321010304"))) << "the reception went on to its end";
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Нарушение целостности формулы при передаче")});
+    EXPECT_EQ(process.ReturnCode, rcDecodeError);
+    EXPECT_EQ(nodeOf(0x2101).siblingAtColumn(1).data().toString(), QStringLiteral("Пульт.ДЫМ"));
+    EXPECT_EQ(window->Document().Tree().nodeData(nodeOf(0x2101))->State, NodeState::Valid);
+    // The kept text was compiled again over the device's table: its one operand.
+    const TDictionary &read = *window->Document().Dictionary();
+    const TIndex &kept = *read.FindIndex(0x2101);
+    ASSERT_EQ(kept.Tokens.size(), 2);
+    EXPECT_EQ(read.ArgTable.GetArgument(kept.Tokens[0] - 0x100).Text, QStringLiteral("01000004"));
+    EXPECT_TRUE(window->Document().Modified());
+
+    window->mnuMain_Save->trigger();
+
+    TDictionary saved;
+    ASSERT_TRUE(saved.LoadFromFile(programFile("formulas.dcf")));
+    EXPECT_EQ(saved.FindIndex(0x2101)->ParameterValue, QStringLiteral("Пульт.ДЫМ"));
+    EXPECT_EQ(saved.FindIndex(0x2102)->ParameterValue, QStringLiteral("не Пульт.ДЫМ"));
 }
