@@ -17,7 +17,7 @@ namespace {
 /// Each argument-table entry and each formula sub-index is 4 bytes: 8 hex digits.
 constexpr qsizetype kSlotDigits = 2 * ReadReply::kSlotBytes;
 /// Each formula token is 2 bytes: 4 hex digits.
-constexpr qsizetype kTokenDigits = 4;
+constexpr qsizetype kTokenDigits = 2 * ReadReply::kTokenBytes;
 
 const QString kValueError = QStringLiteral("Ошибка декодирования параметра");
 const QString kFormulaDamaged = QStringLiteral("Нарушение целостности формулы при передаче");

@@ -13,12 +13,7 @@ constexpr qsizetype kIndexStart = 8;
 constexpr qsizetype kSubIndexStart = 12;
 constexpr qsizetype kLengthStart = SerialFrame::kHeaderLength;
 constexpr qsizetype kDataStart = 16;
-constexpr qsizetype kTokenDigits = 4;
-
-bool isSlotObject(const TElement &element)
-{
-    return element.DataType == Dictionary::kFormulaDataType || element.DataType == Dictionary::kArgTableDataType;
-}
+constexpr qsizetype kTokenDigits = 2 * ReadReply::kTokenBytes;
 
 /// Whether one of the data's groups of `width` digits from its start is `group`.
 bool holdsGroup(QStringView data, qsizetype width, QStringView group)
@@ -31,6 +26,11 @@ bool holdsGroup(QStringView data, qsizetype width, QStringView group)
 }
 
 } // namespace
+
+bool ReadReply::isSlotObject(const TElement &element)
+{
+    return element.DataType == Dictionary::kFormulaDataType || element.DataType == Dictionary::kArgTableDataType;
+}
 
 int ReadReply::askedBytes(const TElement &element)
 {

@@ -21,6 +21,8 @@ struct ReadReply
 {
     /// Bytes in each sub-index of a formula and each entry of the argument table.
     static constexpr int kSlotBytes = 4;
+    /// Bytes of one formula token; a formula sub-index holds two.
+    static constexpr int kTokenBytes = 2;
 
     quint16 index = 0;
     quint8 subIndex = 0;
@@ -34,6 +36,9 @@ struct ReadReply
     /// Whether all 2 x length data digits arrived.
     bool isComplete() const { return data.size() == 2 * qsizetype(length); }
 
+    /// Whether the element is a formula or the argument table, whose sub-indices are
+    /// fixed slots of kSlotBytes.
+    static bool isSlotObject(const TElement &element);
     /// Bytes a read request asks of the element: kSlotBytes for a formula sub-index
     /// and an argument-table entry (the element is then that object), its Size for
     /// any other object or sub-index.

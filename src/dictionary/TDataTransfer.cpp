@@ -265,8 +265,7 @@ bool TDataTransfer::IsSectionEnd(const QString &reply) const
     if (!Dictionary || !parts || !parts->isComplete())
         return false;
     const TIndex *object = Dictionary->FindIndex(parts->index);
-    if (!object
-        || (object->DataType != Dictionary::kArgTableDataType && object->DataType != Dictionary::kFormulaDataType))
+    if (!object || !ReadReply::isSlotObject(*object))
         return false;
     // Only the digits the length counts: an end token after them is none, and the
     // decoding refuses a reply whose shorter count has digits after it.
